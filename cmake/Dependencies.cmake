@@ -1,0 +1,12 @@
+# Every dependency is a Debian package; scripts/install-deps.sh installs them.
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
+if(GAME_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(GAME_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,10 @@
+# Project-wide warning and sanitizer flags, applied through one interface target.
+add_library(game_flags INTERFACE)
+target_compile_options(game_flags INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(GAME_WERROR)
+  target_compile_options(game_flags INTERFACE -Werror)
+endif()
+if(GAME_SANITIZE)
+  target_compile_options(game_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(game_flags INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs every Debian package the game, its tools, tests and benchmarks need.
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+  build-essential cmake ninja-build pkg-config clang \
+  nlohmann-json3-dev libfreetype-dev \
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev \
+  fonts-wqy-microhei \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  xvfb xauth >/dev/null

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Configures, builds and runs the test suite. `--sanitize` does it in a second build folder with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build
+flags=(-DGAME_WERROR=ON)
+if [ "${1:-}" = "--sanitize" ]; then
+  build=build-sanitize
+  flags+=(-DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+fi
+jobs=$(nproc)
+cmake -S . -B "$build" -G Ninja "${flags[@]}"
+cmake --build "$build" -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
