@@ -1,0 +1,293 @@
+#pragma once
+// How typed values become JSON in the stores. StoreCodec<T> handles numbers, bools, texts, enums (named
+// enums by name), std::vector, std::map / std::unordered_map (text, integer and enum keys become object
+// keys), std::optional, nlohmann::json, records with `void ToJson(nlohmann::json&) const` and
+// `FromJson(const nlohmann::json&)` members, and any type nlohmann can convert (to_json/from_json found by
+// argument-dependent lookup). Specialise StoreCodec<T> (Write/Read) or StoreKeyCodec<K> for other types.
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Enum.h"
+
+namespace engine {
+
+template <typename T>
+struct StoreCodec;
+template <typename K>
+struct StoreKeyCodec;
+
+namespace storage_detail {
+
+template <typename T>
+concept JsonRecord = requires(const T& constValue, T& value, nlohmann::json& out, const nlohmann::json& in) {
+    constValue.ToJson(out);
+    value.FromJson(in);
+};
+
+template <typename T>
+concept NlohmannConvertible = requires(const T& constValue, T& value, nlohmann::json& j) {
+    j = constValue;
+    j.template get_to<T>(value);
+};
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <typename T>
+struct IsMap : std::false_type {};
+template <typename K, typename V, typename C, typename A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <typename K, typename V, typename H, typename E, typename A>
+struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+
+template <typename T>
+concept Integer = std::is_integral_v<T> && !std::same_as<T, bool>;
+
+// Reads a JSON integer into T when it fits.
+template <Integer T>
+bool ReadInteger(const nlohmann::json& in, T& out) {
+    if (in.is_number_unsigned()) {
+        auto v = in.get<std::uint64_t>();
+        if (!std::in_range<T>(v)) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (in.is_number_integer()) {
+        auto v = in.get<std::int64_t>();
+        if (!std::in_range<T>(v)) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    return false;
+}
+
+template <Integer T>
+bool ParseInteger(std::string_view text, T& out) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [end, error] = std::from_chars(first, last, out);
+    return error == std::errc() && end == last && !text.empty();
+}
+
+// Floats are written as the double nearest to their shortest decimal form, so 0.1f is stored as 0.1 and
+// still reads back as exactly 0.1f.
+inline double FloatForJson(float value) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    if (error != std::errc()) return static_cast<double>(value);
+    double widened = 0;
+    std::from_chars(text, end, widened);
+    return widened;
+}
+
+}  // namespace storage_detail
+
+// Writes a field of a record object; the counterpart of ReadField. For use inside ToJson.
+template <typename T>
+void WriteField(nlohmann::json& record, std::string_view name, const T& value) {
+    StoreCodec<T>::Write(record[std::string(name)], value);
+}
+
+// Reads a field of a record object. A missing field, or one of another type, leaves `value` as it was
+// and gives false. For use inside FromJson.
+template <typename T>
+bool ReadField(const nlohmann::json& record, std::string_view name, T& value) {
+    if (!record.is_object()) return false;
+    auto it = record.find(name);
+    if (it == record.end()) return false;
+    if constexpr (std::is_default_constructible_v<T>) {
+        T decoded{};
+        if (!StoreCodec<T>::Read(*it, decoded)) return false;
+        value = std::move(decoded);
+        return true;
+    } else {
+        return StoreCodec<T>::Read(*it, value);
+    }
+}
+
+template <typename T>
+struct StoreCodec {
+    static void Write(nlohmann::json& out, const T& value) {
+        using namespace storage_detail;
+        if constexpr (std::same_as<T, nlohmann::json>) {
+            out = value;
+        } else if constexpr (std::same_as<T, bool>) {
+            out = value;
+        } else if constexpr (Integer<T>) {
+            out = value;
+        } else if constexpr (std::same_as<T, float>) {
+            out = FloatForJson(value);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            out = static_cast<double>(value);
+        } else if constexpr (std::same_as<T, std::string>) {
+            out = value;
+        } else if constexpr (std::is_enum_v<T>) {
+            if constexpr (NamedEnum<T>) {
+                if (EnumDefined(value)) {
+                    out = EnumName(value);
+                    return;
+                }
+            }
+            out = static_cast<std::underlying_type_t<T>>(value);
+        } else if constexpr (IsOptional<T>::value) {
+            if (value)
+                StoreCodec<typename T::value_type>::Write(out, *value);
+            else
+                out = nullptr;
+        } else if constexpr (IsVector<T>::value) {
+            out = nlohmann::json::array();
+            for (const auto& item : value) {
+                out.push_back(nullptr);
+                StoreCodec<typename T::value_type>::Write(out.back(), item);
+            }
+        } else if constexpr (IsMap<T>::value) {
+            out = nlohmann::json::object();
+            for (const auto& [key, item] : value)
+                StoreCodec<typename T::mapped_type>::Write(
+                    out[StoreKeyCodec<typename T::key_type>::Write(key)], item);
+        } else if constexpr (JsonRecord<T>) {
+            out = nlohmann::json::object();
+            value.ToJson(out);
+        } else if constexpr (NlohmannConvertible<T>) {
+            out = value;
+        } else {
+            static_assert(sizeof(T) == 0, "StoreCodec: no way to store this type; give it ToJson/FromJson");
+        }
+    }
+
+    // Fills `value` from `in`; false when `in` does not hold a T (value may then be partly filled).
+    static bool Read(const nlohmann::json& in, T& value) {
+        using namespace storage_detail;
+        if constexpr (std::same_as<T, nlohmann::json>) {
+            value = in;
+            return true;
+        } else if constexpr (std::same_as<T, bool>) {
+            if (!in.is_boolean()) return false;
+            value = in.get<bool>();
+            return true;
+        } else if constexpr (Integer<T>) {
+            return ReadInteger(in, value);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!in.is_number()) return false;
+            value = static_cast<T>(in.get<double>());
+            return true;
+        } else if constexpr (std::same_as<T, std::string>) {
+            if (!in.is_string()) return false;
+            value = in.get_ref<const std::string&>();
+            return true;
+        } else if constexpr (std::is_enum_v<T>) {
+            using Under = std::underlying_type_t<T>;
+            if constexpr (NamedEnum<T>) {
+                if (in.is_string()) return EnumParse(in.get_ref<const std::string&>(), value);
+            }
+            Under number{};
+            if (!ReadInteger(in, number)) return false;
+            value = static_cast<T>(number);
+            return true;
+        } else if constexpr (IsOptional<T>::value) {
+            if (in.is_null()) {
+                value.reset();
+                return true;
+            }
+            typename T::value_type inner{};
+            if (!StoreCodec<typename T::value_type>::Read(in, inner)) return false;
+            value = std::move(inner);
+            return true;
+        } else if constexpr (IsVector<T>::value) {
+            if (!in.is_array()) return false;
+            value.clear();
+            value.reserve(in.size());
+            for (const auto& item : in) {
+                typename T::value_type decoded{};
+                if (!StoreCodec<typename T::value_type>::Read(item, decoded)) return false;
+                value.push_back(std::move(decoded));
+            }
+            return true;
+        } else if constexpr (IsMap<T>::value) {
+            if (!in.is_object()) return false;
+            value.clear();
+            for (const auto& [text, item] : in.items()) {
+                typename T::key_type key{};
+                typename T::mapped_type decoded{};
+                if (!StoreKeyCodec<typename T::key_type>::Read(text, key)) return false;
+                if (!StoreCodec<typename T::mapped_type>::Read(item, decoded)) return false;
+                value.insert_or_assign(std::move(key), std::move(decoded));
+            }
+            return true;
+        } else if constexpr (JsonRecord<T>) {
+            if (!in.is_object()) return false;
+            if constexpr (std::same_as<decltype(value.FromJson(in)), bool>) {
+                return value.FromJson(in);
+            } else {
+                value.FromJson(in);
+                return true;
+            }
+        } else if constexpr (NlohmannConvertible<T>) {
+            in.get_to(value);  // throws on a mismatch; the stores catch it
+            return true;
+        } else {
+            static_assert(sizeof(T) == 0, "StoreCodec: no way to load this type; give it ToJson/FromJson");
+        }
+    }
+};
+
+// How a map key becomes a JSON object key: texts as they are, integers in decimal, named enums by name
+// (an unnamed value in decimal), other enums by their number.
+template <typename K>
+struct StoreKeyCodec {
+    static std::string Write(const K& key) {
+        using namespace storage_detail;
+        if constexpr (std::is_convertible_v<const K&, std::string_view>) {
+            return std::string(std::string_view(key));
+        } else if constexpr (std::is_enum_v<K>) {
+            if constexpr (NamedEnum<K>) {
+                if (EnumDefined(key)) return EnumName(key);
+            }
+            return std::to_string(static_cast<std::underlying_type_t<K>>(key));
+        } else if constexpr (Integer<K>) {
+            return std::to_string(key);
+        } else {
+            static_assert(sizeof(K) == 0, "StoreKeyCodec: map keys must be texts, integers or enums");
+        }
+    }
+
+    static bool Read(std::string_view text, K& key) {
+        using namespace storage_detail;
+        if constexpr (std::is_convertible_v<const K&, std::string_view>) {
+            key = K(text);
+            return true;
+        } else if constexpr (std::is_enum_v<K>) {
+            if constexpr (NamedEnum<K>) {
+                if (EnumParse(text, key)) return true;
+            }
+            std::underlying_type_t<K> number{};
+            if (!ParseInteger(text, number)) return false;
+            key = static_cast<K>(number);
+            return true;
+        } else if constexpr (Integer<K>) {
+            return ParseInteger(text, key);
+        } else {
+            static_assert(sizeof(K) == 0, "StoreKeyCodec: map keys must be texts, integers or enums");
+        }
+    }
+};
+
+}  // namespace engine
