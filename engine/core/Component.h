@@ -22,7 +22,7 @@ public:
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
     // The component's name is its game object's name.
-    const std::string& name() const;
+    const std::string& name() const override;
 
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;

@@ -1,0 +1,110 @@
+#include "data/ConfigManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "data/DynamicPacket.h"
+#include "data/GameDataCfgMgr.h"
+#include "data/LanguageCfgMgr.h"
+#include "data/LevelCfgMgr.h"
+#include "engine/core/Log.h"
+
+#ifndef GAME_BUILT_ASSET_DIR
+#define GAME_BUILT_ASSET_DIR "."
+#endif
+
+namespace {
+
+constexpr std::string_view PathSeparator = "/";
+constexpr std::string_view LogBadName = "ConfigManager: refused tables file name ";
+constexpr std::string_view LogNoFile = "ConfigManager: cannot read tables file ";
+constexpr std::string_view LogTooLarge = "ConfigManager: tables file too large ";
+constexpr std::string_view LogTooShort = "ConfigManager: tables file shorter than its prefix ";
+constexpr std::string_view LogBadTables = "ConfigManager: tables file is damaged, tables unchanged ";
+constexpr std::string_view LogLoaded = "ConfigManager: loaded tables file ";
+
+std::string& DataFolderStorage() {
+    static std::string folder = GAME_BUILT_ASSET_DIR;
+    return folder;
+}
+
+// The name is one of the game's own constants, but it still must not lead out of the data folder.
+bool IsSafeName(std::string_view name) {
+    if (name.empty()) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ConfigManager::SetDataFolder(std::string folder) { DataFolderStorage() = std::move(folder); }
+
+const std::string& ConfigManager::DataFolder() { return DataFolderStorage(); }
+
+bool ConfigManager::LoadConfig(std::string_view cfgdatapath) {
+    if (!IsSafeName(cfgdatapath)) {
+        engine::Log::Format(engine::LogLevel::Error, LogBadName, '"', cfgdatapath, '"');
+        return false;
+    }
+    // Plain concatenation: a name that already starts with a folder still lands inside the data folder.
+    std::string path = DataFolder();
+    path += PathSeparator;
+    path += cfgdatapath;
+
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        engine::Log::Format(engine::LogLevel::Error, LogNoFile, path, ": ", error.message());
+        return false;
+    }
+    if (size > MaxFileBytes) {
+        engine::Log::Format(engine::LogLevel::Error, LogTooLarge, path, " (", size, " bytes)");
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!file ||
+        !file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        engine::Log::Format(engine::LogLevel::Error, LogNoFile, path);
+        return false;
+    }
+    return LoadConfigBytes(bytes, path);
+}
+
+bool ConfigManager::LoadConfigBytes(std::span<const uint8_t> fileBytes, std::string_view sourceName) {
+    if (fileBytes.size() < PrefixBytes) {
+        engine::Log::Format(engine::LogLevel::Error, LogTooShort, sourceName, " (", fileBytes.size(),
+                            " bytes)");
+        return false;
+    }
+    try {
+        DynamicPacket packet(fileBytes.subspan(PrefixBytes));
+        Deserialize(packet);
+    } catch (const std::exception& e) {
+        engine::Log::Format(engine::LogLevel::Error, LogBadTables, sourceName, ": ", e.what());
+        return false;
+    }
+    engine::Log::Format(engine::LogLevel::Info, LogLoaded, sourceName);
+    return true;
+}
+
+void ConfigManager::Deserialize(DynamicPacket& dynamicPacket) {
+    // Read into fresh managers first so that a file cut short changes none of the live tables.
+    GameDataCfgMgr gameData;
+    LanguageCfgMgr language;
+    LevelCfgMgr level;
+    gameData.Deserialize(dynamicPacket);
+    language.Deserialize(dynamicPacket);
+    level.Deserialize(dynamicPacket);
+    GameDataCfgMgr::Instance().Merge(std::move(gameData));
+    LanguageCfgMgr::Instance().Merge(std::move(language));
+    LevelCfgMgr::Instance().Merge(std::move(level));
+}
