@@ -28,7 +28,7 @@ public:
     // The reflected type (registered with ENGINE_TYPE); nullptr for unregistered types.
     virtual const TypeInfo* GetTypeInfo() const;
     static const TypeInfo& StaticType();
-    // True from the moment Destroy is called (the object still exists until the end of the frame).
+    // True once its destruction has begun (hooks running at the end of the frame, or DestroyImmediate).
     bool IsDestroying() const { return mDestroying; }
 
     const std::shared_ptr<ObjectHandle>& Handle() const { return mHandle; }
