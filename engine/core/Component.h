@@ -104,3 +104,6 @@ struct HookFlags<T, std::enable_if_t<std::is_base_of_v<Behaviour, T>>> {
 }  // namespace detail
 
 }  // namespace engine
+
+// The component lookups above are defined with GameObject.
+#include "engine/core/GameObject.h"

@@ -45,6 +45,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 GameObject* GameObject::CreateUI(std::string name, GameObject* parent) {
     // The UI module registers RectTransform; fall back to a plain transform without it.
     auto object = std::make_unique<GameObject>(std::move(name));
+    object->mLayer = kUILayer;
     if (const TypeInfo* rect = TypeRegistry::Find("RectTransform"); rect && rect->create) {
         std::unique_ptr<Transform> t(static_cast<Transform*>(rect->create()));
         object->ReplaceTransform(std::move(t));

@@ -20,13 +20,16 @@ class Transform;
 class GameObject : public Object {
     ENGINE_TYPE(GameObject, Object)
 public:
+    // The layer of objects made for the UI.
+    static constexpr int kUILayer = 5;
+
     GameObject();
     explicit GameObject(std::string name);
     ~GameObject() override;
 
     // Creates an empty active object under `parent` (or as a root of the active scene).
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
-    // Creates an empty object with a RectTransform, for UI.
+    // Creates an empty object with a RectTransform on the UI layer.
     static GameObject* CreateUI(std::string name, GameObject* parent = nullptr);
 
     Transform* transform() const { return mTransform; }

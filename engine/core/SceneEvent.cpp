@@ -34,6 +34,8 @@ nlohmann::json ToArgumentJson(bool v) { return v; }
 nlohmann::json ToArgumentJson(int v) { return v; }
 nlohmann::json ToArgumentJson(float v) { return v; }
 nlohmann::json ToArgumentJson(const std::string& v) { return v; }
+nlohmann::json ToArgumentJson(Vector2 v) { return {v.x, v.y}; }
+nlohmann::json ToArgumentJson(Vector3 v) { return {v.x, v.y, v.z}; }
 
 }  // namespace detail
 }  // namespace engine

@@ -28,6 +28,8 @@ nlohmann::json ToArgumentJson(bool v);
 nlohmann::json ToArgumentJson(int v);
 nlohmann::json ToArgumentJson(float v);
 nlohmann::json ToArgumentJson(const std::string& v);
+nlohmann::json ToArgumentJson(Vector2 v);
+nlohmann::json ToArgumentJson(Vector3 v);
 }  // namespace detail
 
 template <typename... Args>

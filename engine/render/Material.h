@@ -5,12 +5,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
 
+class Shader;
 class Texture2D;
 
 class Material : public Asset {
@@ -19,11 +21,20 @@ public:
     Material() = default;
     // A copy with its own properties (what renderers hand out when a material is changed per object).
     explicit Material(const Material& other);
+    // A new material drawing with `shader` ("Standard" when it is null).
+    explicit Material(const Shader* shader);
+    // Materials made at run time and owned by the resource cache (alive until the engine resets).
+    static Material* Create(const Shader* shader);
+    static Material* Create(const Material& source);
+
+    Shader* shader() const;
+    void SetShader(const Shader* shader);
 
     const std::string& shaderName() const { return mShader; }
     void SetShaderName(std::string name) { mShader = std::move(name); }
 
     void SetFloat(std::string_view name, float v) { mFloats[std::string(name)] = v; }
+    // Missing properties read as 0, colours as opaque white, vectors as zero, textures as null.
     float GetFloat(std::string_view name) const;
     void SetInt(std::string_view name, int v) { SetFloat(name, static_cast<float>(v)); }
     int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
@@ -34,6 +45,7 @@ public:
     void SetTexture(std::string_view name, Texture2D* t) { mTextures[std::string(name)] = t; }
     Texture2D* GetTexture(std::string_view name) const;
     bool HasProperty(std::string_view name) const;
+    std::vector<std::string> shaderKeywords() const { return {mKeywords.begin(), mKeywords.end()}; }
 
     // "_Color" and "_MainTex", the properties renderers draw with.
     Color color() const { return GetColor("_Color"); }

@@ -1,0 +1,16 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+namespace engine {
+
+ENGINE_REGISTER_TYPE(HorizontalLayoutGroup) {}
+
+void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0, false);
+}
+
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, false); }
+void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, false); }
+void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
+
+}  // namespace engine
