@@ -17,4 +17,37 @@ if(TARGET pack_tables)
   list(APPEND GAME_BUILT_ASSET_FILES "${GAME_TABLES_FILE}")
 endif()
 
+# Generated sounds: one WAV per clip name of the game (SoundName::All in framework/SoundName.h; make_sounds
+# refuses any other name), loaded as resources audio/<name>.
+if(TARGET make_sounds)
+  set(GAME_SOUND_NAMES Coin_Get Btn_Click BG_Level BG_Main GameWin GameFail ReleaseSkill Hit_e)
+  set(GAME_SOUND_DIR "${GAME_BUILT_ASSET_DIR}/resources/audio")
+  set(GAME_SOUND_FILES)
+  foreach(sound IN LISTS GAME_SOUND_NAMES)
+    list(APPEND GAME_SOUND_FILES "${GAME_SOUND_DIR}/${sound}.wav")
+  endforeach()
+  add_custom_command(
+    OUTPUT ${GAME_SOUND_FILES}
+    COMMAND make_sounds "${GAME_SOUND_DIR}" ${GAME_SOUND_NAMES}
+    DEPENDS make_sounds
+    COMMENT "Generating sounds into ${GAME_SOUND_DIR}"
+    VERBATIM)
+  list(APPEND GAME_BUILT_ASSET_FILES ${GAME_SOUND_FILES})
+endif()
+
+# Masked level-map bundle from the text sources under assets/bundles/levelmap. The resource path is
+# ABResourceManager::BundleResourceName (framework/ABResourceManager.h); the mask key is Encypt's.
+if(TARGET build_bundle)
+  set(GAME_LEVELMAP_SOURCE_DIR "${CMAKE_SOURCE_DIR}/assets/bundles/levelmap")
+  set(GAME_LEVELMAP_FILE "${GAME_BUILT_ASSET_DIR}/resources/bundles/levelmap.bytes")
+  file(GLOB_RECURSE GAME_LEVELMAP_SOURCES CONFIGURE_DEPENDS "${GAME_LEVELMAP_SOURCE_DIR}/*")
+  add_custom_command(
+    OUTPUT "${GAME_LEVELMAP_FILE}"
+    COMMAND build_bundle "${GAME_LEVELMAP_SOURCE_DIR}" "${GAME_LEVELMAP_FILE}"
+    DEPENDS build_bundle ${GAME_LEVELMAP_SOURCES}
+    COMMENT "Building the masked level-map bundle ${GAME_LEVELMAP_FILE}"
+    VERBATIM)
+  list(APPEND GAME_BUILT_ASSET_FILES "${GAME_LEVELMAP_FILE}")
+endif()
+
 add_custom_target(built_assets ALL DEPENDS ${GAME_BUILT_ASSET_FILES})

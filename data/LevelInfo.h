@@ -1,0 +1,27 @@
+#pragma once
+// The progress of one level type: the level to play next and the highest level reached. Saved inside the
+// player record (UserData).
+#include <nlohmann/json.hpp>
+
+#include "framework/GameEnums.h"
+
+class LevelInfo {
+public:
+    int CurSelectLv = 1;  // level number to play next (1-based)
+    int MaxPlayerLv = 1;  // highest level number reached
+    LevelType CurLevelType = LevelType::Basic;
+
+    LevelInfo() = default;
+    LevelInfo(int curSelectLv, int maxPlayerLv, LevelType curLevelType)
+        : CurSelectLv(curSelectLv), MaxPlayerLv(maxPlayerLv), CurLevelType(curLevelType) {}
+
+    // A new record with the same three values.
+    LevelInfo Copy() const { return *this; }
+
+    bool operator==(const LevelInfo&) const = default;
+
+    // Store form. Reading fails when a field is present with a value of another type; missing fields keep
+    // their current values.
+    void ToJson(nlohmann::json& out) const;
+    bool FromJson(const nlohmann::json& in);
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The player's saved progress: coins, level progress per level type, the current and acquired skins and
+// the unlock progress of each element. Saved whole through StorageBase; read and changed through UserInfo.
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
+
+#include "data/LevelInfo.h"
+#include "data/StorageBase.h"
+#include "framework/GameEnums.h"
+
+class UserData : public StorageBase<UserData> {
+public:
+    static constexpr std::string_view TypeName = "UserData";
+
+    // Element numbers of the unlock progress (SkillType values) that the first-run defaults fill.
+    static constexpr int FireMagic = 0;
+    static constexpr int LightningMagic = 1;
+    static constexpr int RockMagic = 2;
+    // Progress at which an element counts as unlocked.
+    static constexpr float UnlockedMagicPro = 100.0f;
+
+    LevelType curLevelType = LevelType::Basic;
+    std::map<LevelType, LevelInfo> LevelTypeInfoDic;  // empty until the first-run defaults run
+    int Key = 0;                                      // coin balance
+    int CurSkinID = 0;
+    std::vector<int> AcquiredSkinList;      // skin ids in order of acquisition
+    std::map<int, float> AcquiredMagicDic;  // element -> progress 0 to 100
+
+    UserData() = default;
+
+    // The first-run values: no coins, skin 0 with skins 0 and 1 owned, level type Basic, level 1 of every
+    // level type, Fire and Lightning unlocked and Rock at 0.
+    void NewData();
+
+    // Store form. Reading fails when a field is present with a value of another type (the record then
+    // counts as unreadable); missing fields keep their constructor values.
+    void ToJson(nlohmann::json& out) const;
+    bool FromJson(const nlohmann::json& in);
+
+protected:
+    void InitFirstDefault() override;
+};

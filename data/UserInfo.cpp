@@ -1,0 +1,236 @@
+#include "data/UserInfo.h"
+
+#include <algorithm>
+#include <any>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "data/LevelCfgMgr.h"
+#include "data/UserData.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SaveStore.h"
+#include "framework/CommonConst.h"
+#include "framework/EventUtil.h"
+
+namespace {
+
+constexpr std::string_view kNoLevelInfoText = "UserInfo: no saved level progress for level type ";
+constexpr std::string_view kLevelBelowOneText = "UserInfo: level number below 1 counts as 1: ";
+constexpr std::string_view kNoLevelRowText =
+    "UserInfo: remote level order names a level without a table row: ";
+constexpr std::string_view kBadMagicProText =
+    "UserInfo: refused element progress that is not a number, element ";
+
+using Record = StorageBase<UserData>;
+
+std::shared_ptr<UserData> Data() { return Record::Instance(); }
+
+template <typename V>
+V ReadSingle(std::string_view key, V defaultValue) {
+    if (!engine::SaveStore::HasKey(key)) {
+        engine::SaveStore::Save(key, defaultValue);
+        return defaultValue;
+    }
+    return engine::SaveStore::Load<V>(key, defaultValue);
+}
+
+template <typename V>
+void WriteSingle(std::string_view key, V value) {
+    engine::SaveStore::Save(key, value);
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// One piece of a level order: a 32-bit decimal integer with optional surrounding white space and sign.
+bool ParsePiece(std::string_view piece, int32_t& value) {
+    while (!piece.empty() && IsSpace(piece.front())) piece.remove_prefix(1);
+    while (!piece.empty() && IsSpace(piece.back())) piece.remove_suffix(1);
+    if (!piece.empty() && piece.front() == '+') {
+        piece.remove_prefix(1);
+        if (piece.empty() || piece.front() == '-') return false;
+    }
+    if (piece.empty()) return false;
+    const char* last = piece.data() + piece.size();
+    const auto [end, error] = std::from_chars(piece.data(), last, value);
+    return error == std::errc() && end == last;
+}
+
+int RandomLevel(int from, int to) {
+    static std::mt19937 generator{std::random_device{}()};
+    return std::uniform_int_distribution<int>(from, to)(generator);
+}
+
+bool DefaultIsSDKInit() { return false; }
+std::string DefaultGetOnlineBasicLevels() { return {}; }
+void DefaultMagicUnlockLogEvent(int) {}
+bool DefaultHasSkinCfg(int) { return false; }
+
+}  // namespace
+
+std::function<bool()> UserInfo::mIsSDKInit = DefaultIsSDKInit;
+std::function<std::string()> UserInfo::mGetOnlineBasicLevels = DefaultGetOnlineBasicLevels;
+std::function<void(int)> UserInfo::mMagicUnlockLogEvent = DefaultMagicUnlockLogEvent;
+std::function<bool(int)> UserInfo::mHasSkinCfg = DefaultHasSkinCfg;
+
+std::vector<int> UserInfo::OnlineLevelOrder;
+std::vector<int> UserInfo::DefaultLevelOrder;
+
+int UserInfo::Key() { return Data()->Key; }
+
+void UserInfo::SetKey(int value) {
+    auto data = Data();
+    const int old = data->Key;
+    data->Key = value;
+    Record::Save();
+    if (value == old) return;
+    const int64_t change = static_cast<int64_t>(value) - old;
+    const auto clamped = static_cast<int32_t>(std::clamp<int64_t>(change, std::numeric_limits<int32_t>::min(),
+                                                                  std::numeric_limits<int32_t>::max()));
+    EventUtil::SendMessage(UIEventID::Coin, std::any(clamped));
+}
+
+LevelType UserInfo::CurLevelType() { return Data()->curLevelType; }
+
+void UserInfo::SetCurLevelType(LevelType value) {
+    Data()->curLevelType = value;
+    Record::Save();
+}
+
+LevelInfo UserInfo::GetLevelInfoByType(LevelType type) {
+    auto data = Data();
+    const auto it = data->LevelTypeInfoDic.find(type);
+    if (it != data->LevelTypeInfoDic.end()) return it->second.Copy();
+    engine::Log::Warning(std::string(kNoLevelInfoText) + engine::EnumName(type));
+    return LevelInfo(1, 1, type);
+}
+
+void UserInfo::SetLevelInfoByType(LevelType type, const LevelInfo& info) {
+    Data()->LevelTypeInfoDic.insert_or_assign(type, info);
+    Record::Save();
+}
+
+int UserInfo::CurSkinID() { return Data()->CurSkinID; }
+
+void UserInfo::SetCurSkinID(int value) {
+    Data()->CurSkinID = value;
+    Record::Save();
+}
+
+std::vector<int> UserInfo::AcquiredSkinList() {
+    auto data = Data();
+    if (data->AcquiredSkinList.empty()) {
+        data->AcquiredSkinList.push_back(0);
+        data->AcquiredSkinList.push_back(1);
+        Record::Save();
+    }
+    return data->AcquiredSkinList;
+}
+
+void UserInfo::AddAcquiredSkinList(int skinID) {
+    auto data = Data();
+    for (int owned : data->AcquiredSkinList)
+        if (owned == skinID) return;
+    if (!mHasSkinCfg || !mHasSkinCfg(skinID)) return;
+    data->AcquiredSkinList.push_back(skinID);
+    Record::Save();
+}
+
+bool UserInfo::GetAcquiredMagic(int magicType, float& magicPro) {
+    auto data = Data();
+    const auto it = data->AcquiredMagicDic.find(magicType);
+    if (it == data->AcquiredMagicDic.end()) {
+        magicPro = 0.0f;
+        return false;
+    }
+    magicPro = it->second;
+    return true;
+}
+
+void UserInfo::SetAcquiredMagic(int magicID, float vale) {
+    // JSON has no form for these, and a record holding one would not read back.
+    if (!std::isfinite(vale)) {
+        engine::Log::Error(std::string(kBadMagicProText) + std::to_string(magicID));
+        return;
+    }
+    Data()->AcquiredMagicDic.insert_or_assign(magicID, vale);
+    if (vale >= UserData::UnlockedMagicPro && mMagicUnlockLogEvent) mMagicUnlockLogEvent(magicID);
+    Record::Save();
+}
+
+int UserInfo::AcquiredMagicCount() { return static_cast<int>(Data()->AcquiredMagicDic.size()); }
+
+int UserInfo::MMOLevel() { return ReadSingle(MMOLevelKey, 1); }
+void UserInfo::SetMMOLevel(int value) { WriteSingle(MMOLevelKey, value); }
+bool UserInfo::IsShake() { return ReadSingle(CommonConst::IsShakeKey, true); }
+void UserInfo::SetIsShake(bool value) { WriteSingle(CommonConst::IsShakeKey, value); }
+bool UserInfo::IsSound() { return ReadSingle(CommonConst::IsSoundKey, true); }
+void UserInfo::SetIsSound(bool value) { WriteSingle(CommonConst::IsSoundKey, value); }
+bool UserInfo::IsAD() { return ReadSingle(CommonConst::IsADKey, true); }
+void UserInfo::SetIsAD(bool value) { WriteSingle(CommonConst::IsADKey, value); }
+bool UserInfo::IsNewPlyaer() { return ReadSingle(NewPlayerKey, true); }
+void UserInfo::SetIsNewPlyaer(bool value) { WriteSingle(NewPlayerKey, value); }
+bool UserInfo::IsFirstEnterGame() { return ReadSingle(FirstEnterGameKey, true); }
+void UserInfo::SetIsFirstEnterGame(bool value) { WriteSingle(FirstEnterGameKey, value); }
+bool UserInfo::IsShowAllSkin() { return ReadSingle(ShowAllSkinKey, false); }
+void UserInfo::SetIsShowAllSkin(bool value) { WriteSingle(ShowAllSkinKey, value); }
+bool UserInfo::IsReleaseSkill() { return ReadSingle(ReleaseSkillKey, false); }
+
+void UserInfo::SetIsReleaseSkill(bool value) {
+    WriteSingle(ReleaseSkillKey, value);
+    EventUtil::SendMessage(UIEventID::IsReleaseSkill);
+}
+
+void UserInfo::CheckLevelNum() {}
+
+int UserInfo::GetLvIDByLevelType(int lv, LevelType type) {
+    if (lv < 1) {
+        engine::Log::Warning(std::string(kLevelBelowOneText) + std::to_string(lv));
+        lv = 1;
+    }
+    const int n = type == LevelType::Basic ? BasicLevelOrderLength : OtherLevelOrderLength;
+    if (OnlineLevelOrder.empty() && mIsSDKInit && mIsSDKInit()) {
+        const std::string text = mGetOnlineBasicLevels ? mGetOnlineBasicLevels() : std::string();
+        OnlineLevelOrder = ParseLevelOrder(text);
+    }
+    if (lv > n) lv = RandomLevel(2, n);
+
+    if (static_cast<int>(OnlineLevelOrder.size()) == n) {
+        const int id = OnlineLevelOrder[static_cast<size_t>(lv - 1)];
+        if (HasLevelRow(id)) return id;
+        engine::Log::Error(std::string(kNoLevelRowText) + std::to_string(id));
+    }
+    if (DefaultLevelOrder.empty()) DefaultLevelOrder = ParseLevelOrder(DefaultLevelOrderText);
+    if (static_cast<int>(DefaultLevelOrder.size()) != n) return lv;
+    return DefaultLevelOrder[static_cast<size_t>(lv - 1)];
+}
+
+std::vector<int> UserInfo::ParseLevelOrder(std::string_view text) {
+    std::vector<int> order;
+    size_t begin = 0;
+    while (true) {
+        const size_t comma = text.find(',', begin);
+        const std::string_view piece =
+            text.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
+        int32_t value = 0;
+        if (ParsePiece(piece, value)) order.push_back(value);
+        if (comma == std::string_view::npos) break;
+        begin = comma + 1;
+    }
+    if (order.empty()) order.push_back(1);
+    return order;
+}
+
+void UserInfo::ResetForTests() {
+    OnlineLevelOrder.clear();
+    DefaultLevelOrder.clear();
+    mIsSDKInit = DefaultIsSDKInit;
+    mGetOnlineBasicLevels = DefaultGetOnlineBasicLevels;
+    mMagicUnlockLogEvent = DefaultMagicUnlockLogEvent;
+    mHasSkinCfg = DefaultHasSkinCfg;
+}
+
+bool UserInfo::HasLevelRow(int levelID) { return LevelCfgMgr::Instance().GetDataByID(levelID) != nullptr; }

@@ -1,0 +1,3 @@
+#include "framework/FrameTaskHost.h"
+
+ENGINE_REGISTER_TYPE(FrameTaskHost) {}

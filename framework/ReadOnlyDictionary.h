@@ -1,0 +1,78 @@
+#pragma once
+// A read-only view of a map: the reading operations forward to the wrapped map, which the view does not
+// own; every changing operation is refused with a logged error and returns false.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "framework/GameConst.h"
+
+template <typename TKey, typename TValue, typename Map = std::map<TKey, TValue>>
+class ReadOnlyDictionary {
+public:
+    using value_type = typename Map::value_type;
+    using const_iterator = typename Map::const_iterator;
+
+    explicit ReadOnlyDictionary(const Map& dictionary) : mDictionary(dictionary) {}
+
+    size_t Count() const { return mDictionary.size(); }
+    bool IsReadOnly() const { return true; }
+    std::vector<TKey> Keys() const {
+        std::vector<TKey> keys;
+        for (const auto& [k, v] : mDictionary) keys.push_back(k);
+        return keys;
+    }
+    std::vector<TValue> Values() const {
+        std::vector<TValue> values;
+        for (const auto& [k, v] : mDictionary) values.push_back(v);
+        return values;
+    }
+    // The value of `key`; a missing key is logged and gives a default value.
+    const TValue& operator[](const TKey& key) const {
+        auto it = mDictionary.find(key);
+        if (it != mDictionary.end()) return it->second;
+        engine::Log::Error(GameConst::ReadOnlyKeyMissingText);
+        static const TValue kDefault{};
+        return kDefault;
+    }
+    bool ContainsKey(const TKey& key) const { return mDictionary.find(key) != mDictionary.end(); }
+    bool TryGetValue(const TKey& key, TValue& value) const {
+        auto it = mDictionary.find(key);
+        if (it == mDictionary.end()) return false;
+        value = it->second;
+        return true;
+    }
+    bool Contains(const std::pair<TKey, TValue>& item) const {
+        auto it = mDictionary.find(item.first);
+        return it != mDictionary.end() && it->second == item.second;
+    }
+    // Writes the entries, in map order, into `array` from `arrayIndex` on; false (logged) when they
+    // don't fit.
+    bool CopyTo(std::vector<std::pair<TKey, TValue>>& array, size_t arrayIndex) const {
+        if (arrayIndex > array.size() || array.size() - arrayIndex < mDictionary.size()) {
+            engine::Log::Error(GameConst::ReadOnlyCopyToText);
+            return false;
+        }
+        for (const auto& [k, v] : mDictionary) array[arrayIndex++] = {k, v};
+        return true;
+    }
+    const_iterator begin() const { return mDictionary.begin(); }
+    const_iterator end() const { return mDictionary.end(); }
+
+    // Changes are not supported.
+    bool Add(const TKey&, const TValue&) { return Refuse(); }
+    bool Add(const std::pair<TKey, TValue>&) { return Refuse(); }
+    bool Remove(const TKey&) { return Refuse(); }
+    bool Remove(const std::pair<TKey, TValue>&) { return Refuse(); }
+    bool Clear() { return Refuse(); }
+    bool Set(const TKey&, const TValue&) { return Refuse(); }
+
+private:
+    static bool Refuse() {
+        engine::Log::Error(GameConst::ReadOnlyDictionaryText);
+        return false;
+    }
+    const Map& mDictionary;
+};

@@ -1,0 +1,150 @@
+// Behaviour of the saved record base: first-run and per-build hooks, their flags in the store, loading a
+// stored record, and what happens when the record is missing or can't be read.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "data/StorageBase.h"
+#include "engine/storage/SaveStore.h"
+#include "tests/data/saved_StoreFixture.h"
+
+namespace {
+
+// A record that counts its hooks in the order they ran.
+class CountingRecord : public StorageBase<CountingRecord> {
+public:
+    static constexpr std::string_view TypeName = "CountingRecord";
+    static inline std::string sHooks;  // 'F' first-run, 'B' per-build, 'S' after save
+
+    int value = 0;
+
+    void ToJson(nlohmann::json& out) const { engine::WriteField(out, "value", value); }
+    bool FromJson(const nlohmann::json& in) { return engine::ReadField(in, "value", value); }
+
+protected:
+    void InitFirstDefault() override {
+        sHooks += 'F';
+        value = 7;
+    }
+    void InitBuildDefault() override { sHooks += 'B'; }
+    void HandleSave() override { sHooks += 'S'; }
+};
+
+using Base = StorageBase<CountingRecord>;
+
+class SavedStorageBaseTest : public SavedStoreTest {
+protected:
+    void SetUp() override {
+        SavedStoreTest::SetUp();
+        Base::ResetInstanceForTests();
+        CountingRecord::sHooks.clear();
+    }
+    void TearDown() override {
+        Base::ResetInstanceForTests();
+        SavedStoreTest::TearDown();
+    }
+
+    static bool StoredFlag(const std::string& key) { return engine::SaveStore::Load<bool>(key, false); }
+    static nlohmann::json StoredRecord() {
+        nlohmann::json stored;
+        engine::SaveStore::UseJson(Base::RecordKey(), engine::SaveStore::kDefaultFile,
+                                   [&](const nlohmann::json& value) { stored = value; });
+        return stored;
+    }
+};
+
+TEST_F(SavedStorageBaseTest, FreshStoreRunsFirstRunThenBuildHookAndSavesRecordAndFlags) {
+    EXPECT_EQ(Base::Instance()->value, 7);
+    EXPECT_EQ(CountingRecord::sHooks, "FBS");
+    EXPECT_EQ(StoredRecord(), (nlohmann::json{{"value", 7}}));
+    EXPECT_TRUE(StoredFlag(Base::FirstRunKey()));
+    EXPECT_TRUE(StoredFlag(Base::BuildKey()));
+    EXPECT_NE(Base::RecordKey(), Base::FirstRunKey());
+    EXPECT_NE(Base::BuildKey().find(mPlatform->BuildId()), std::string::npos);
+}
+
+TEST_F(SavedStorageBaseTest, StoredRecordLoadsAsStoredWithoutHooksOnTheSameBuild) {
+    Base::Instance()->value = 42;
+    Base::Save();
+    Restart<CountingRecord>();
+    CountingRecord::sHooks.clear();
+
+    EXPECT_EQ(Base::Instance()->value, 42);
+    EXPECT_EQ(CountingRecord::sHooks, "S");  // every load ends with a save
+}
+
+TEST_F(SavedStorageBaseTest, NewBuildOnAnOldStoreRunsOnlyTheBuildHookOnce) {
+    Base::Instance()->value = 42;
+    Base::Save();
+    mPlatform->SetBuildId("next-build");
+    for (const char* expected : {"BS", "S"}) {
+        Restart<CountingRecord>();
+        CountingRecord::sHooks.clear();
+        EXPECT_EQ(Base::Instance()->value, 42);
+        EXPECT_EQ(CountingRecord::sHooks, expected);
+    }
+}
+
+TEST_F(SavedStorageBaseTest, MissingOrUnreadableRecordWithFirstRunFlagStartsFromFirstRunDefaults) {
+    struct Case {
+        const char* name;
+        bool hasRecord;
+        nlohmann::json record;
+    };
+    const Case cases[] = {
+        {"missing", false, nullptr},
+        {"not a record", true, "garbage"},
+        {"field of another type", true, {{"value", "seven"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SaveStore::DeleteKey(Base::RecordKey());
+        if (c.hasRecord) engine::SaveStore::SaveJson(Base::RecordKey(), c.record);
+        engine::SaveStore::Save(Base::FirstRunKey(), true);
+        engine::SaveStore::Save(Base::BuildKey(), true);
+        Restart<CountingRecord>();
+        CountingRecord::sHooks.clear();
+        engine::LogCapture log;
+
+        EXPECT_EQ(Base::Instance()->value, 7);
+        EXPECT_EQ(CountingRecord::sHooks, "FS");
+        EXPECT_EQ(StoredRecord(), (nlohmann::json{{"value", 7}}));
+        EXPECT_TRUE(log.Contains(std::string(CountingRecord::TypeName), engine::LogLevel::Warning));
+        if (c.hasRecord) {
+            // The unreadable record is kept aside rather than lost.
+            nlohmann::json aside;
+            engine::SaveStore::UseJson(Base::RecordKey() + std::string(Base::SetAsideKeySuffix),
+                                       engine::SaveStore::kDefaultFile,
+                                       [&](const nlohmann::json& value) { aside = value; });
+            EXPECT_EQ(aside, c.record);
+        }
+    }
+}
+
+TEST_F(SavedStorageBaseTest, SaveBeforeTheFirstLoadLeavesTheStoredRecord) {
+    Base::Instance()->value = 42;
+    Base::Save();
+    Restart<CountingRecord>();
+    CountingRecord::sHooks.clear();
+
+    EXPECT_FALSE(Base::Save());
+    EXPECT_EQ(CountingRecord::sHooks, "");
+    engine::SaveStore::ClearCache();
+    EXPECT_EQ(StoredRecord(), (nlohmann::json{{"value", 42}}));
+}
+
+TEST_F(SavedStorageBaseTest, LoadRereadsTheStoreAndReplacesTheObject) {
+    const std::shared_ptr<CountingRecord> before = Base::Instance();
+    engine::SaveStore::SaveJson(Base::RecordKey(), nlohmann::json{{"value", 9}});
+
+    Base::Load();
+
+    EXPECT_EQ(Base::Instance()->value, 9);
+    EXPECT_NE(Base::Instance(), before);
+    EXPECT_EQ(before->value, 7);  // a kept object is stale, not gone
+}
+
+}  // namespace
