@@ -1,0 +1,3 @@
+#include "rewards/IMMOListView.h"
+
+ENGINE_REGISTER_TYPE(IMMOListView) {}

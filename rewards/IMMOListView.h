@@ -1,0 +1,11 @@
+#pragma once
+// What the module's screens ask of any of their lists, whatever the cell type.
+#include "engine/core/Component.h"
+
+class IMMOListView : public engine::Behaviour {
+    ENGINE_TYPE(IMMOListView, engine::Behaviour)
+public:
+    virtual void Show(bool pShow) = 0;
+    virtual void LoadData() = 0;
+    virtual void ClearSelection() = 0;
+};

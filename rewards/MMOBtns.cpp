@@ -1,0 +1,3 @@
+#include "rewards/MMOBtns.h"
+
+ENGINE_REGISTER_TYPE(MMOBtns) {}

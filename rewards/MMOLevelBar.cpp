@@ -1,0 +1,3 @@
+#include "rewards/MMOLevelBar.h"
+
+ENGINE_REGISTER_TYPE(MMOLevelBar) {}

@@ -1,0 +1,3 @@
+#include "rewards/MMOListCell.h"
+
+ENGINE_REGISTER_TYPE(MMOListCell) {}

@@ -1,0 +1,3 @@
+#include "rewards/MMOResourceManager.h"
+
+ENGINE_REGISTER_TYPE(MMOResourceManager) {}

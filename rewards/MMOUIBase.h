@@ -1,0 +1,55 @@
+#pragma once
+// Base of every reward-module screen ("form"): a component on the form's root object, placed in advance
+// (inactive) under the module object and opened and closed by MMOUIManager. Its creation runs once, when
+// the object is first activated: the notch inset, then OnInit. Forms override OnInit (bind buttons,
+// collect parts) and OnOpen (fill the screen).
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+}  // namespace engine
+
+class MMOUIBase : public engine::Behaviour {
+    ENGINE_TYPE(MMOUIBase, engine::Behaviour)
+public:
+    // Device-model text of notched phones: the marker, followed by "major,minor".
+    static constexpr std::string_view NotchModelMarker = "iPhone";
+    static constexpr std::string_view NotchModelPlaceholder = "";
+    // Screens taller than this (height over width) count as notched.
+    static constexpr float NotchAspect = 1.95f;
+
+    // Run by the base OnClose; assigned by the opener (it replaces any earlier one).
+    std::function<void()> DelClose;
+    // Takes part in the manager's stack of open forms.
+    bool IsStack = true;
+    // Moves the form's top edge below the notch.
+    bool AdaptIphoneX = true;
+
+    void Awake() override;
+
+    virtual void OnInit() {}
+    virtual void OnClose();
+    virtual void OnFocus(bool /*pFocus*/) {}
+    virtual void OnOpen() {}
+
+    // Adds `pDel` as a click listener of `pBtn` (nothing for a missing button).
+    void BindBtn(engine::Button* pBtn, std::function<void()> pDel);
+    // Closes this form through the module's screen manager.
+    void Close();
+    // The form's object is active.
+    bool IsOpened() const;
+
+    // Whether the device has a notch (by its model text, else by the screen's aspect).
+    static bool IsIphoneX();
+    // The notch rule for a model text and a screen size in pixels.
+    static bool IsIphoneX(std::string_view deviceModel, int screenWidth, int screenHeight);
+
+protected:
+    engine::Ref<engine::RectTransform> mRect;
+    float mTopInset = 80.0f;
+};

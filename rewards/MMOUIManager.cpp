@@ -1,0 +1,87 @@
+#include "rewards/MMOUIManager.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+
+ENGINE_REGISTER_TYPE(MMOUIManager) {}
+
+engine::Canvas* MMOUIManager::UICanvas() {
+    if (!mUICanvas) mUICanvas = GetComponent<engine::Canvas>();
+    return mUICanvas.get();
+}
+
+engine::Camera* MMOUIManager::UICamera() {
+    if (!mUICamera) {
+        if (engine::Canvas* canvas = UICanvas()) mUICamera = canvas->worldCamera();
+    }
+    return mUICamera.get();
+}
+
+MMOUIBase* MMOUIManager::FindUI(std::type_index type, MMOUIBase* (*find)(const engine::GameObject&)) {
+    auto it = mUIDic.find(type);
+    if (it == mUIDic.end()) {
+        MMOUIBase* found = gameObject() ? find(*gameObject()) : nullptr;
+        it = mUIDic.emplace(type, engine::Ref<MMOUIBase>(found)).first;
+    }
+    return it->second.get();
+}
+
+void MMOUIManager::OpenForm(MMOUIBase* form) {
+    engine::Ref<MMOUIBase> ref(form);
+    form->gameObject()->SetActive(true);
+    if (!ref) return;
+    form->OnOpen();
+    if (!ref || !form->IsStack) return;
+    std::erase(mUIStack, ref);
+    std::erase_if(mUIStack, [](const engine::Ref<MMOUIBase>& r) { return !r; });
+    if (!mUIStack.empty()) mUIStack.back()->OnFocus(false);
+    mUIStack.push_back(ref);
+}
+
+void MMOUIManager::CloseUI(MMOUIBase* pMMOUIBase) {
+    if (!pMMOUIBase) return;
+    engine::Ref<MMOUIBase> ref(pMMOUIBase);
+    if (pMMOUIBase->IsStack) {
+        auto it = std::find(mUIStack.begin(), mUIStack.end(), ref);
+        if (it != mUIStack.end()) {
+            const bool wasTop = std::next(it) == mUIStack.end();
+            mUIStack.erase(it);
+            if (wasTop && !mUIStack.empty() && mUIStack.back()) mUIStack.back()->OnFocus(true);
+        }
+    }
+    if (!ref) return;
+    pMMOUIBase->gameObject()->SetActive(false);
+    if (ref) pMMOUIBase->OnClose();
+}
+
+void MMOUIManager::CloseAll() {
+    for (size_t i = mUIStack.size(); i-- > 0;) {
+        if (i >= mUIStack.size()) continue;
+        CloseUI(mUIStack[i].get());
+    }
+}
+
+std::vector<MMOUIBase*> MMOUIManager::Stack() const {
+    std::vector<MMOUIBase*> out;
+    for (const auto& form : mUIStack)
+        if (form) out.push_back(form.get());
+    return out;
+}
+
+bool MMOUIManager::IsTouchUI() {
+    if (!engine::EventSystem::processing()) return false;
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    auto hits = engine::EventSystem::RaycastAll(engine::Vector2(mouse.x, mouse.y));
+    return !hits.empty() && hits.front().gameObject && hits.front().gameObject->layer() == UILayer;
+}
+
+std::vector<engine::GameObject*> MMOUIManager::GetChildGobList(engine::Transform* pParent) {
+    std::vector<engine::GameObject*> out;
+    if (!pParent || !pParent->gameObject()) return out;
+    engine::GameObject* parent = pParent->gameObject();
+    for (size_t i = 0; i < parent->childCount(); ++i) out.push_back(parent->GetChild(i));
+    return out;
+}

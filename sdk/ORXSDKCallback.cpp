@@ -1,0 +1,273 @@
+#include "sdk/ORXSDKCallback.h"
+
+#include <any>
+#include <exception>
+#include <memory>
+#include <mutex>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "sdk/Loom.h"
+#include "sdk/ORXDebugger.h"
+#include "sdk/ORXUtils.h"
+
+namespace {
+
+struct Slots {
+    std::mutex lock;
+    ORXSDKCallback::InitCallback mInitCallback;
+    ORXSDKCallback::GameFocusCallback mGameFocusCallback;
+    ORXSDKCallback::UserSourceCallback mUserSourceCallback;
+    ORXSDKCallback::UserSourceCampaignCallback mUserSourceCampaignCallback;
+    ORXSDKCallback::FunctionSwitchCallback mFunctionSwitchCallback;
+    ORXSDKCallback::CommonCallback mCommonCallback;
+    ORXSDKCallback::RewardClickCallback mRewardClickCallback;
+    ORXSDKCallback::InterstitialCallback mInterstitialCallback;
+    ORXSDKCallback::RewardCallback mRewardCallback;
+    ORXSDKCallback::RewardShowFailedCallback mRewardShowFailedCallback;
+};
+
+Slots& S() {
+    static Slots slots;
+    return slots;
+}
+
+template <typename F>
+void Store(F& slot, F value) {
+    std::lock_guard guard(S().lock);
+    slot = std::move(value);
+}
+
+// Takes a run-once callback out of its slot; the caller runs what it got.
+template <typename F>
+F Take(F& slot) {
+    std::lock_guard guard(S().lock);
+    F taken = std::move(slot);
+    slot = nullptr;
+    return taken;
+}
+
+// Copies a callback that stays in its slot.
+template <typename F>
+F Peek(const F& slot) {
+    std::lock_guard guard(S().lock);
+    return slot;
+}
+
+template <typename F>
+bool Holds(const F& slot) {
+    std::lock_guard guard(S().lock);
+    return static_cast<bool>(slot);
+}
+
+// Runs a game callback, logging whatever it throws.
+template <typename F, typename... Args>
+void Run(const char* what, const F& callback, Args&&... args) {
+    if (!callback) return;
+    try {
+        callback(std::forward<Args>(args)...);
+    } catch (const std::exception& e) {
+        engine::Log::Format(engine::LogLevel::Error, "ORXSDKCallback: the ", what,
+                            " callback failed: ", e.what());
+    } catch (...) {
+        engine::Log::Format(engine::LogLevel::Error, "ORXSDKCallback: the ", what, " callback failed");
+    }
+}
+
+std::string BoolText(bool value) { return value ? "true" : "false"; }
+
+class ORXSDKCallbackReset : public engine::EngineSystem {
+public:
+    void OnReset() override { ORXSDKCallback::Clear(); }
+};
+const bool kRegistered = [] {
+    engine::Engine::AddSystem(std::make_shared<ORXSDKCallbackReset>());
+    return true;
+}();
+
+}  // namespace
+
+void ORXSDKCallback::SetInitCallback(InitCallback callback) { Store(S().mInitCallback, std::move(callback)); }
+void ORXSDKCallback::SetGameFocusCallback(GameFocusCallback callback) {
+    Store(S().mGameFocusCallback, std::move(callback));
+}
+void ORXSDKCallback::SetORXUserSourceCallback(UserSourceCallback callback) {
+    Store(S().mUserSourceCallback, std::move(callback));
+}
+void ORXSDKCallback::SetORXUserSourceCallback(UserSourceCampaignCallback callback) {
+    Store(S().mUserSourceCampaignCallback, std::move(callback));
+}
+void ORXSDKCallback::SetFunctionSwitchCalllback(FunctionSwitchCallback callback) {
+    Store(S().mFunctionSwitchCallback, std::move(callback));
+}
+void ORXSDKCallback::SetORXCommonCallback(CommonCallback callback) {
+    Store(S().mCommonCallback, std::move(callback));
+}
+void ORXSDKCallback::SetRewardClickCallback(RewardClickCallback callback) {
+    Store(S().mRewardClickCallback, std::move(callback));
+}
+void ORXSDKCallback::SetInterstitialCallback(InterstitialCallback callback) {
+    Store(S().mInterstitialCallback, std::move(callback));
+}
+void ORXSDKCallback::SetRewardCallbacks(RewardCallback rewardCallback,
+                                        RewardShowFailedCallback showFailedCallback) {
+    std::lock_guard guard(S().lock);
+    S().mRewardCallback = std::move(rewardCallback);
+    S().mRewardShowFailedCallback = std::move(showFailedCallback);
+}
+
+bool ORXSDKCallback::HasInitCallback() { return Holds(S().mInitCallback); }
+bool ORXSDKCallback::HasInterstitialCallback() { return Holds(S().mInterstitialCallback); }
+bool ORXSDKCallback::HasRewardCallback() { return Holds(S().mRewardCallback); }
+bool ORXSDKCallback::HasRewardShowFailedCallback() { return Holds(S().mRewardShowFailedCallback); }
+bool ORXSDKCallback::HasCommonCallback() { return Holds(S().mCommonCallback); }
+
+void ORXSDKCallback::Clear() {
+    std::lock_guard guard(S().lock);
+    S().mInitCallback = nullptr;
+    S().mGameFocusCallback = nullptr;
+    S().mUserSourceCallback = nullptr;
+    S().mUserSourceCampaignCallback = nullptr;
+    S().mFunctionSwitchCallback = nullptr;
+    S().mCommonCallback = nullptr;
+    S().mRewardClickCallback = nullptr;
+    S().mInterstitialCallback = nullptr;
+    S().mRewardCallback = nullptr;
+    S().mRewardShowFailedCallback = nullptr;
+}
+
+void ORXSDKCallback::PostToMainThread(std::function<void()> step) {
+    Loom::QueueOnMainThread([step = std::move(step)](const std::any&) { step(); }, std::any());
+}
+
+void ORXSDKCallback::RunInitCallback() { Run("init", Take(S().mInitCallback)); }
+void ORXSDKCallback::RunInterstitialCallback() { Run("interstitial", Take(S().mInterstitialCallback)); }
+
+void ORXSDKCallback::OnInitSuccess() {
+    ORXDebugger::LogDebug(InitSuccessLine);
+    PostToMainThread(&RunInitCallback);
+}
+
+void ORXSDKCallback::OnInitFail() {
+    ORXDebugger::LogDebug(InitFailLine);
+    PostToMainThread(&RunInitCallback);
+}
+
+void ORXSDKCallback::OnPause() {
+    ORXDebugger::LogDebug(PauseLine);
+    PostToMainThread([] { Run("focus", Peek(S().mGameFocusCallback), false); });
+}
+
+void ORXSDKCallback::OnResume() {
+    ORXDebugger::LogDebug(ResumeLine);
+    PostToMainThread([] { Run("focus", Peek(S().mGameFocusCallback), true); });
+}
+
+void ORXSDKCallback::OnInterstitialClosed() {
+    ORXDebugger::LogDebug(InterClosedLine);
+    PostToMainThread(&RunInterstitialCallback);
+}
+
+std::string_view ORXSDKCallback::InterstitialShowFailLine(int code) {
+    switch (code) {
+        case static_cast<int>(AdShowFailCodeType::AdIsReadyCannotShow):
+            return InterReadyCannotShowLine;
+        case static_cast<int>(AdShowFailCodeType::AdIsNotReady):
+            return InterNotReadyLine;
+        default:
+            return InterRealFailLine;
+    }
+}
+
+void ORXSDKCallback::OnInterstitialShowFail(int code, std::string_view /*msg*/) {
+    ORXDebugger::LogDebug(InterShowFailLine);
+    ORXDebugger::LogDebug(InterstitialShowFailLine(code));
+    PostToMainThread(&RunInterstitialCallback);
+}
+
+namespace {
+// Takes both rewarded slots: a request completes once, by whichever report comes first.
+std::pair<ORXSDKCallback::RewardCallback, ORXSDKCallback::RewardShowFailedCallback> TakeRewardPair() {
+    std::lock_guard guard(S().lock);
+    auto pair = std::make_pair(std::move(S().mRewardCallback), std::move(S().mRewardShowFailedCallback));
+    S().mRewardCallback = nullptr;
+    S().mRewardShowFailedCallback = nullptr;
+    return pair;
+}
+}  // namespace
+
+void ORXSDKCallback::RunRewardCallback(bool isReward) { Run("reward", TakeRewardPair().first, isReward); }
+void ORXSDKCallback::RunRewardShowFailedCallback() { Run("reward show-failed", TakeRewardPair().second); }
+
+void ORXSDKCallback::OnReward(std::string_view msg, int code, bool isReward) {
+    std::string line(RewardPrefix);
+    line.append(msg)
+        .append(Separator)
+        .append(std::to_string(code))
+        .append(Separator)
+        .append(BoolText(isReward));
+    ORXDebugger::LogDebug(line);
+    PostToMainThread([isReward] { RunRewardCallback(isReward); });
+}
+
+void ORXSDKCallback::OnRewardShowFail(int code, std::string_view msg) {
+    std::string line(RewardShowFailPrefix);
+    line.append(std::to_string(code)).append(Separator).append(msg);
+    ORXDebugger::LogDebug(line);
+    PostToMainThread(&RunRewardShowFailedCallback);
+}
+
+void ORXSDKCallback::OnRewardClosed() {
+    ORXDebugger::LogDebug(RewardClosedLine);
+    // Runs after any result reported before the close (same queue, later item); when none came, the video
+    // counts as not earned so the game does not stay paused.
+    PostToMainThread([] {
+        auto pair = TakeRewardPair();
+        if (!pair.first && !pair.second) return;
+        ORXDebugger::LogDebug(RewardClosedNoResultLine);
+        Run("reward", pair.first, false);
+    });
+}
+
+void ORXSDKCallback::OnRewardClicked() {
+    ORXDebugger::LogDebug(RewardClickedLine);
+    PostToMainThread([] { Run("reward click", Peek(S().mRewardClickCallback)); });
+}
+
+void ORXSDKCallback::OnCommonCall(int _code, std::string_view _msg) {
+    std::string line(CommonPrefix);
+    line.append(std::to_string(_code)).append(Separator).append(_msg);
+    ORXDebugger::LogDebug(line);
+    Run("common", Take(S().mCommonCallback), static_cast<CommonCallbackCode>(_code), std::string(_msg));
+}
+
+void ORXSDKCallback::OnUserSourceResult(bool _isOrganic, std::string_view _userSource) {
+    std::string line(UserSourcePrefix);
+    line.append(BoolText(_isOrganic)).append(Separator).append(_userSource);
+    ORXDebugger::LogDebug(line);
+    Run("user source", Take(S().mUserSourceCallback), _isOrganic, std::string(_userSource));
+}
+
+void ORXSDKCallback::OnUserSourceResult(bool _isOrganic, std::string_view _userSource,
+                                        std::string_view campaignName) {
+    std::string line(UserSourcePrefix);
+    line.append(BoolText(_isOrganic))
+        .append(Separator)
+        .append(_userSource)
+        .append(Separator)
+        .append(campaignName);
+    ORXDebugger::LogDebug(line);
+    Run("user source", Take(S().mUserSourceCampaignCallback), _isOrganic, std::string(_userSource),
+        std::string(campaignName));
+}
+
+bool ORXSDKCallback::OnFunctionSwitchResult(std::string_view _functionKey, bool _functionSwitch) {
+    FunctionType key{};
+    if (!ORXUtils::TryParseEnum(_functionKey, key)) {
+        engine::Log::Format(engine::LogLevel::Error, "ORXSDKCallback: unknown function switch \"",
+                            _functionKey, "\"");
+        return false;
+    }
+    Run("function switch", Peek(S().mFunctionSwitchCallback), key, _functionSwitch);
+    return true;
+}

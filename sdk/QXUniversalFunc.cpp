@@ -1,0 +1,3 @@
+#include "sdk/QXUniversalFunc.h"
+
+ENGINE_REGISTER_TYPE(QXUniversalFunc) {}

@@ -1,0 +1,118 @@
+#pragma once
+// Fixture of the reward-module tests: a fresh engine, a test platform, and the save store and
+// preferences in a folder of the test's own, with no record loaded. Restart() makes the next access
+// behave as in a new run of the game (files kept, memory dropped).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/StorageBase.h"
+#include "data/UserData.h"
+#include "data/UserInfo.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/TestPlatform.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SaveStore.h"
+#include "rewards/IMMOAgent.h"
+#include "rewards/MMOAgentManager.h"
+#include "rewards/MMOManager.h"
+#include "rewards/MMOUserData.h"
+#include "rewards/MMOUtils.h"
+#include "support/EngineTest.h"
+
+// An agent that records the operations asked of it.
+class RecordingAgent : public IMMOAgent {
+public:
+    std::vector<std::string> calls;
+    bool isMMOUser = false;
+    std::string config;
+
+    int Diamond() override {
+        Record("Diamond");
+        return 0;
+    }
+    void SetDiamond(int) override { Record("SetDiamond"); }
+    int Level() override {
+        Record("Level");
+        return 1;
+    }
+    bool IsMMOUser() override {
+        Record("IsMMOUser");
+        return isMMOUser;
+    }
+    void MovieShow(bool) override { Record("MovieShow"); }
+    void OverrideData() override { Record("OverrideData"); }
+    void GetBonus(engine::Vector3, int) override { Record("GetBonus"); }
+    void ShowRV(const std::string&, std::function<void(bool)>) override { Record("ShowRV"); }
+    void ShowIV(const std::string&) override { Record("ShowIV"); }
+    void LogEvent(const std::string& e, const std::string& k, const std::string& v) override {
+        Record("LogEvent " + e + " " + k + " " + v);
+    }
+    std::string GetConfig(const std::string& key) override {
+        Record("GetConfig " + key);
+        return config;
+    }
+    void Share(const std::string&) override { Record("Share"); }
+
+private:
+    void Record(std::string call) { calls.push_back(std::move(call)); }
+};
+
+class RewardsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        static int counter = 0;
+        mFolder = std::filesystem::temp_directory_path() /
+                  ("rewards-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(mFolder);
+        std::filesystem::create_directories(mFolder);
+        auto platform = std::make_unique<engine::TestPlatform>(mFolder);
+        mPlatform = platform.get();
+        mPreviousPlatform = engine::Platform::Set(std::move(platform));
+        engine::SaveStore::SetRoot(mFolder);
+        engine::Prefs::SetDirectory(mFolder);
+        ForgetRecords();
+        UserInfo::ResetForTests();
+        MMOManager::ResetForTests();
+        MMOUtils::SetRandomSource({});
+        MMOAgentManager::Instance()->Init(nullptr);
+    }
+    void TearDown() override {
+        ForgetRecords();
+        UserInfo::ResetForTests();
+        MMOManager::ResetForTests();
+        MMOUtils::SetRandomSource({});
+        MMOAgentManager::Instance()->Init(nullptr);
+        EngineTest::TearDown();
+        engine::SaveStore::SetRoot({});
+        engine::Prefs::SetFile({});
+        engine::Platform::Set(std::move(mPreviousPlatform));
+        std::error_code ignored;
+        std::filesystem::remove_all(mFolder, ignored);
+    }
+
+    // Files stay; what the stores and records hold in memory is dropped, and the engine starts again.
+    static void Restart() {
+        engine::Engine::Reset();
+        engine::SaveStore::ClearCache();
+        engine::Prefs::ClearCache();
+        ForgetRecords();
+    }
+
+    static void ForgetRecords() {
+        MMOUserData::ResetInstanceForTests();
+        StorageBase<UserData>::ResetInstanceForTests();
+    }
+
+    std::filesystem::path mFolder;
+    engine::TestPlatform* mPlatform = nullptr;
+
+private:
+    std::unique_ptr<engine::IPlatform> mPreviousPlatform;
+};
