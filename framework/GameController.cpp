@@ -1,0 +1,178 @@
+#include "framework/GameController.h"
+
+#include <functional>
+#include <string>
+
+#include "data/UserInfo.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "framework/ABResourceManager.h"
+#include "framework/AudioManager.h"
+#include "framework/GameState.h"
+#include "framework/LauncherGame.h"
+#include "framework/LauncherMain.h"
+#include "framework/LauncherStart.h"
+#include "framework/MainState.h"
+#include "framework/ObjectPool.h"
+#include "framework/StartState.h"
+#include "framework/Timer.h"
+#include "framework/UIManager.h"
+#include "framework/UITransition.h"
+#include "framework/Utilities.h"
+#include "sdk/SDKUtilityTool.h"
+
+using engine::Log;
+using engine::LogLevel;
+
+ENGINE_REGISTER_TYPE(GameController) {
+    t.Field("skinData", &GameController::skinData);
+    t.Field("blendSkillConfigData", &GameController::blendSkillConfigData);
+    t.Operation("PlayWinFx", &GameController::PlayWinFx);
+}
+
+namespace {
+
+// One scene change, alive until its last step has run: the requested state, the controller, the
+// transition form and the timer callback of the second step.
+struct SceneChangeRequest {
+    SceneState sceneState = SceneState::Start;
+    engine::Ref<GameController> controller;
+    engine::Ref<UITransition> transition;
+    std::function<void()> secondStep;
+    bool firstStepDone = false;
+};
+
+// The state switch and the fade-out, half a second after the scene load.
+void SecondStep(SceneChangeRequest& request) {
+    GameController* controller = request.controller.get();
+    if (!controller) return;
+    if (controller->mFSM)
+        controller->mFSM->ChangeState(request.sceneState);
+    else
+        Log::Error(
+            Utilities::FormatText(GameController::NoStateMachineText, engine::EnumName(request.sceneState)));
+    if (UITransition* transition = request.transition.get()) transition->FadeOut();
+}
+
+// The scene load, when the fade-in has completed; then the wait for the second step.
+void FirstStep(const std::shared_ptr<SceneChangeRequest>& request) {
+    if (request->firstStepDone) return;
+    request->firstStepDone = true;
+    GameController* controller = request->controller.get();
+    if (!controller) return;
+    engine::SceneManager::LoadScene(engine::EnumName(request->sceneState));
+    // The timer's copy keeps the request alive until the second step has run.
+    Timer::Creator(
+        GameController::StateSwitchDelay, [request] { request->secondStep(); }, controller);
+}
+
+}  // namespace
+
+void GameController::Awake() {
+    engine::Application::SetTargetFrameRate(TargetFrameRate);
+    SdkInit();
+}
+
+void GameController::SdkInit() {
+    mIsSdkInitRequested = true;
+    engine::Ref<GameController> self(this);
+    SDKUtilityTool::InitSDK([self] {
+        if (GameController* controller = self.get()) controller->Init();
+    });
+}
+
+void GameController::Init() {
+    if (mIsInitDone) {
+        Log::Warning(InitTwiceText);
+        return;
+    }
+    mIsInitDone = true;
+    Log::Info(InitText);
+    engine::GameObject* root = gameObject();
+
+    engine::DontDestroyOnLoad(root);
+
+    if (ABResourceManager* bundles = ABResourceManager::Instance())
+        bundles->Initialize();
+    else
+        Log::Error(NoBundleLoaderText);
+
+    mLauncherStart = root->GetComponentInChildren<LauncherStart>(true);
+    mLauncherMain = root->GetComponentInChildren<LauncherMain>(true);
+    mLauncherGame = root->GetComponentInChildren<LauncherGame>(true);
+    if (!mLauncherStart) Log::Format(LogLevel::Error, NoLauncherText, LauncherStart::StaticType().name);
+    if (!mLauncherMain) Log::Format(LogLevel::Error, NoLauncherText, LauncherMain::StaticType().name);
+    if (!mLauncherGame) Log::Format(LogLevel::Error, NoLauncherText, LauncherGame::StaticType().name);
+
+    mObjectPool = root->GetComponentInChildren<ObjectPool>(true);
+    if (ObjectPool* pool = mObjectPool.get())
+        pool->Init();
+    else
+        Log::Error(NoPoolText);
+
+    engine::GameObject* winFxNode = root->FindChild(WinFxNodeName);
+    WinFx = winFxNode ? winFxNode->GetComponent<engine::ParticleSystem>() : nullptr;
+    if (engine::ParticleSystem* winFx = WinFx.get())
+        winFx->Stop();
+    else
+        Log::Format(LogLevel::Error, NoWinFxText, WinFxNodeName);
+
+    if (!ConfigManager::LoadConfig(CfgDataFileName))
+        Log::Format(LogLevel::Error, NoTablesText, CfgDataFileName);
+
+    CheckUserInfo();
+
+    if (AudioManager* audio = root->GetComponentInChildren<AudioManager>(true))
+        audio->Init();
+    else
+        Log::Error(NoAudioText);
+
+    if (!UIManager::GetInstance()->Init()) {
+        Log::Error(InitStoppedText);
+        return;
+    }
+
+    mFSM = std::make_unique<FSMSystem>();
+    mFSM->AddState(SceneState::Start, std::make_shared<StartState>(mFSM.get(), mLauncherStart.get()));
+    mFSM->AddState(SceneState::Main, std::make_shared<MainState>(mFSM.get(), mLauncherMain.get()));
+    mFSM->AddState(SceneState::Game, std::make_shared<GameState>(mFSM.get(), mLauncherGame.get()));
+    if (FSMState* current = mFSM->CurrentState()) current->OnEnter();
+}
+
+void GameController::CheckUserInfo() { UserInfo::CheckLevelNum(); }
+
+void GameController::ChangeSceneState(SceneState sceneState) {
+    Log::Format(LogLevel::Info, ChangeSceneText, engine::EnumName(sceneState));
+    auto request = std::make_shared<SceneChangeRequest>();
+    request->sceneState = sceneState;
+    request->controller = engine::Ref<GameController>(this);
+
+    AudioManager::StopBackground();
+
+    BaseUIForm* form = UI()->ShowUIForms(UIManager::TransitionFormName);
+    UITransition* transition = dynamic_cast<UITransition*>(form);
+    if (!transition) {
+        Log::Error(Utilities::FormatText(NoTransitionText, engine::EnumName(sceneState)));
+        return;
+    }
+    request->transition = engine::Ref<UITransition>(transition);
+    SceneChangeRequest* raw = request.get();
+    request->secondStep = [raw] { SecondStep(*raw); };
+
+    transition->FadeIn();
+    // Assigned, not added: a later request replaces the fade-in handler of an earlier one.
+    transition->DelFadeInDone = [request] { FirstStep(request); };
+}
+
+void GameController::PlayWinFx() { Utilities::PlayParticle(WinFx.get()); }
+
+UIManager* GameController::UI() const { return UIManager::GetInstance(); }
+
+ObjectPool* GameController::ObjPool() const { return mObjectPool.get(); }
+
+SceneState GameController::GameSceneState() const {
+    if (!mFSM) return SceneState::Start;
+    return mFSM->CurrentStateID().As<SceneState>().value_or(SceneState::Start);
+}

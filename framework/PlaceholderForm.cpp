@@ -1,0 +1,3 @@
+#include "framework/PlaceholderForm.h"
+
+ENGINE_REGISTER_TYPE(PlaceholderForm) {}
