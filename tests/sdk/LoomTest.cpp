@@ -110,9 +110,9 @@ TEST_F(LoomTest, TheQueueObjectSurvivesSceneLoadsAndIsMadeOnce) {
     Loom* loom = Loom::Current();
     ASSERT_NE(loom, nullptr);
     EXPECT_EQ(loom->gameObject()->scene(), engine::SceneManager::PersistentScene());
-    engine::SceneManager::LoadScene("start");
+    engine::SceneManager::LoadScene("Main");
     Engine::Tick(0.02f);
-    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "start");
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Main");
     EXPECT_EQ(Loom::Current(), loom);
     Loom::QueueOnMainThread(Append(), std::string("after load"));
     Engine::Tick(0.02f);
