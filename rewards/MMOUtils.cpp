@@ -10,6 +10,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "data/TextEncoding.h"
 #include "rewards/MMOResourceManager.h"
 
 namespace {
@@ -22,84 +23,6 @@ std::function<float(float, float)>& RandomSource() {
 engine::Ref<engine::Material>& GrayMaterialCache() {
     static engine::Ref<engine::Material> material;
     return material;
-}
-
-// UTF-8 to UTF-16 units and back; malformed bytes become U+FFFD.
-std::u16string ToUtf16(std::string_view text) {
-    std::u16string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        char32_t cp = 0xFFFD;
-        size_t length = 1;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead >> 5) == 0x6) {
-            length = 2, cp = lead & 0x1F;
-        } else if ((lead >> 4) == 0xE) {
-            length = 3, cp = lead & 0x0F;
-        } else if ((lead >> 3) == 0x1E) {
-            length = 4, cp = lead & 0x07;
-        } else {
-            length = 0;
-        }
-        bool ok = length > 0 && i + length <= text.size();
-        for (size_t k = 1; ok && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next >> 6) != 0x2)
-                ok = false;
-            else
-                cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!ok) {
-            cp = 0xFFFD;
-            length = 1;
-        }
-        if (cp >= 0x10000 && cp <= 0x10FFFF) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp > 0x10FFFF ? 0xFFFD : cp));
-        }
-        i += length;
-    }
-    return out;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-std::string ToUtf8(const std::u16string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t unit = text[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-            ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            AppendUtf8(out, 0xFFFD);  // a surrogate cut from its pair
-        } else {
-            AppendUtf8(out, unit);
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -119,10 +42,10 @@ void MMOUtils::SetRandomSource(std::function<float(float, float)> source) {
 }
 
 std::string MMOUtils::GetMaskedID(std::string_view pID) {
-    std::u16string id = ToUtf16(pID);
+    std::u16string id = TextEncoding::Utf8ToUtf16(pID);
     if (id.size() < 2) return std::string(pID);
     const std::u16string piece = id.substr(1, std::min<size_t>(3, id.size() - 1));
-    const std::u16string mask = ToUtf16(MaskText);
+    const std::u16string mask = TextEncoding::Utf8ToUtf16(MaskText);
     std::u16string out;
     for (size_t i = 0; i < id.size();) {
         if (id.compare(i, piece.size(), piece) == 0) {
@@ -132,7 +55,7 @@ std::string MMOUtils::GetMaskedID(std::string_view pID) {
             out.push_back(id[i++]);
         }
     }
-    return ToUtf8(out);
+    return TextEncoding::Utf16ToUtf8(out);
 }
 
 engine::Sprite* MMOUtils::LoadTaskIcon(MMOTaskType pType) {
