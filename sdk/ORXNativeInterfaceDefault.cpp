@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "sdk/ORXSDKCallback.h"
 #include "sdk/ORXSDKConst.h"
@@ -61,7 +62,18 @@ std::string ORXNativeInterfaceDefault::GetConfigString(const std::string&, const
 }
 void ORXNativeInterfaceDefault::loadVideoAD() {}
 void ORXNativeInterfaceDefault::OpenUserTermURL() {}
-void ORXNativeInterfaceDefault::SetGameFocusListener(std::function<void(bool)>) {}
+// Without a device SDK the window is the device: its focus changes are reported as the SDK's pause and
+// resume, so the game stops its music and time while it is in the background.
+void ORXNativeInterfaceDefault::SetGameFocusListener(std::function<void(bool)> _gameFocusAction) {
+    ORXNativeInterface::SetGameFocusListener(std::move(_gameFocusAction));
+    engine::Engine::focusChanged().RemoveFunction(&ForwardWindowFocus);
+    engine::Engine::focusChanged().AddFunction(&ForwardWindowFocus);
+}
+
+void ORXNativeInterfaceDefault::ForwardWindowFocus(bool focused) {
+    if (focused) ORXSDKCallback::OnResume();
+    else ORXSDKCallback::OnPause();
+}
 void ORXNativeInterfaceDefault::onEvent(const std::string&, const std::string&, const std::string&,
                                         const std::string&, const std::string&) {}
 void ORXNativeInterfaceDefault::OpenMoreGame() {}

@@ -39,6 +39,7 @@ public:
     void loadVideoAD() override;
     void OpenUserTermURL() override;
     void SetGameFocusListener(std::function<void(bool)> _gameFocusAction) override;
+    static void ForwardWindowFocus(bool focused);
     void onEvent(const std::string& _eventName, const std::string& _key01, const std::string& _value01,
                  const std::string& _key02, const std::string& _value02) override;
     void OpenMoreGame() override;

@@ -92,12 +92,15 @@ TEST_F(NoDeviceBackEndTest, ReadsAnswerTheCallersDefaultAndNothingIsReady) {
     EXPECT_EQ(ORXSDKManager::Instance()->GetChannel(), AppChannel::None);
 }
 
-TEST_F(NoDeviceBackEndTest, TheFocusListenerIsNotParked) {
+TEST_F(NoDeviceBackEndTest, TheFocusListenerHearsTheWindowFocusOnce) {
     std::vector<bool> heard;
     ORXSDKManager::Instance()->SetGameFocusListener([&](bool f) { heard.push_back(f); });
-    ORXSDKCallback::OnPause();
+    ORXSDKManager::Instance()->SetGameFocusListener([&](bool f) { heard.push_back(f); });
+    Engine::SetApplicationFocus(false);
     Engine::Tick(0.02f);
-    EXPECT_TRUE(heard.empty());
+    Engine::SetApplicationFocus(true);
+    Engine::Tick(0.02f);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // A native back-end for the start-up tests that behaves like a device in the two ways the start-up
 // depends on: the SDK's init report does not come at once but when the test delivers it (success or
 // failure, from any thread), and the application's focus changes reach the game through the SDK's focus
-// listener, as the Android SDK reports them. It also records banner requests. Every other call answers as the no-device back-end does.
+// listener, as the Android SDK reports them. It also records banner requests. Every other call answers
+// as the no-device back-end does.
 #include <functional>
 #include <vector>
 
