@@ -31,14 +31,7 @@ GameObject::~GameObject() {
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(std::move(name));
     GameObject* raw = object.get();
-    if (parent) {
-        parent->mChildren.push_back(std::move(object));
-        raw->mParent = parent;
-        raw->SetSceneRecursive(parent->mScene);
-    } else {
-        World::Get().AddRoot(World::Get().ActiveScene(), std::move(object));
-    }
-    raw->RefreshActiveInHierarchy();
+    World::Get().AttachTree(std::move(object), nullptr, parent);
     return raw;
 }
 
@@ -51,14 +44,7 @@ GameObject* GameObject::CreateUI(std::string name, GameObject* parent) {
         object->ReplaceTransform(std::move(t));
     }
     GameObject* raw = object.get();
-    if (parent) {
-        parent->mChildren.push_back(std::move(object));
-        raw->mParent = parent;
-        raw->SetSceneRecursive(parent->mScene);
-    } else {
-        World::Get().AddRoot(World::Get().ActiveScene(), std::move(object));
-    }
-    raw->RefreshActiveInHierarchy();
+    World::Get().AttachTree(std::move(object), nullptr, parent);
     return raw;
 }
 

@@ -79,6 +79,22 @@ void ReadFields(const std::vector<FieldInfo>& fields, void* instance, const nloh
     }
 }
 
+void ReadTypeFields(const TypeInfo& type, void* instance, const nlohmann::json& j, ReadContext& ctx) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() == "type") continue;
+        const FieldInfo* field = type.FindField(it.key());
+        if (!field) {
+            Log::Format(LogLevel::Warning, ctx.Where(), ": ", type.name, " has no field '", it.key(), "'");
+            continue;
+        }
+        try {
+            field->read(instance, it.value(), ctx);
+        } catch (const std::exception& e) {
+            Log::Format(LogLevel::Error, ctx.Where(), ": bad value for ", type.name, ".", it.key(), ": ", e.what());
+        }
+    }
+}
+
 void ReportBadValue(const nlohmann::json& j, std::string_view expected, ReadContext& ctx) {
     Log::Format(LogLevel::Error, ctx.Where(), ": expected ", expected, ", found ", j.dump());
 }

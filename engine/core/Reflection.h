@@ -45,6 +45,10 @@ struct TypeInfo {
     void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
 };
 
+// Reads the fields of `instance` (of reflected `type`) from a JSON object, skipping the "type" key;
+// unknown fields and bad values are logged and skipped.
+void ReadTypeFields(const TypeInfo& type, void* instance, const nlohmann::json& j, ReadContext& ctx);
+
 class TypeRegistry {
 public:
     static void Add(const TypeInfo* type);

@@ -96,19 +96,7 @@ Object* BuildJsonAsset(const std::string& path, const std::vector<uint8_t>& byte
         std::string Where() const override { return where; }
     } ctx;
     ctx.where = path;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.key() == "type") continue;
-        const FieldInfo* field = actual->FindField(it.key());
-        if (!field) {
-            Log::Format(LogLevel::Warning, path, ": ", actual->name, " has no field '", it.key(), "'");
-            continue;
-        }
-        try {
-            field->read(asset, it.value(), ctx);
-        } catch (const std::exception& e) {
-            Log::Format(LogLevel::Error, path, ": bad value for '", it.key(), "': ", e.what());
-        }
-    }
+    ReadTypeFields(*actual, asset, j, ctx);
     for (auto& [r, target] : ctx.pending) {
         std::string assetPath;
         if (r.is_string()) assetPath = r.get<std::string>();

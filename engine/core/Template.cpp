@@ -174,21 +174,16 @@ private:
             Log::Format(LogLevel::Error, p.where, ": '", j["ref"].get<std::string>(), "' has no ", type->name);
             return nullptr;
         }
-        if (j.is_object() && j.contains("asset") && j["asset"].is_string()) {
+        // {"asset": path}, or a bare text: the short form used by hand-written files.
+        const json* assetPath = j.is_string() ? &j : (j.is_object() && j.contains("asset") ? &j["asset"] : nullptr);
+        if (assetPath && assetPath->is_string()) {
             const TypeInfo* type = p.wanted ? p.wanted : &Object::StaticType();
-            Object* asset = Resources::Load(j["asset"].get<std::string>(), *type);
-            if (!asset) Log::Format(LogLevel::Error, p.where, ": asset '", j["asset"].get<std::string>(), "' not found");
+            Object* asset = Resources::Load(assetPath->get<std::string>(), *type);
+            if (!asset) Log::Format(LogLevel::Error, p.where, ": asset '", assetPath->get<std::string>(), "' not found");
             return asset;
         }
         if (j.is_object() && j.contains("id") && j["id"].is_number_integer())
             return World::Get().FindObject(j["id"].get<int64_t>());
-        if (j.is_string()) {
-            // A bare text is an asset path, the short form used by hand-written files.
-            const TypeInfo* type = p.wanted ? p.wanted : &Object::StaticType();
-            Object* asset = Resources::Load(j.get<std::string>(), *type);
-            if (!asset) Log::Format(LogLevel::Error, p.where, ": asset '", j.get<std::string>(), "' not found");
-            return asset;
-        }
         Log::Format(LogLevel::Error, p.where, ": not a reference: ", j.dump());
         return nullptr;
     }
@@ -198,22 +193,6 @@ private:
     GameObject* mRoot = nullptr;
     std::vector<Pending> mPending;
 };
-
-void ReadObjectFields(const TypeInfo& type, Object* instance, const json& j, ReadContext& ctx) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.key() == "type") continue;
-        const FieldInfo* field = type.FindField(it.key());
-        if (!field) {
-            Log::Format(LogLevel::Warning, ctx.Where(), ": ", type.name, " has no field '", it.key(), "'");
-            continue;
-        }
-        try {
-            field->read(instance, it.value(), ctx);
-        } catch (const std::exception& e) {
-            Log::Format(LogLevel::Error, ctx.Where(), ": bad value for ", type.name, ".", it.key(), ": ", e.what());
-        }
-    }
-}
 
 json WriteObjectFields(const TypeInfo& type, const Object* instance, WriteContext& ctx) {
     json out = json::object();
@@ -264,7 +243,7 @@ public:
                 if (go->transform()->GetTypeInfo() != type)
                     go->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(type->create())));
                 ctx.SetLocation(here + ":" + typeName);
-                ReadObjectFields(*type, go->transform(), t, ctx);
+                ReadTypeFields(*type, go->transform(), t, ctx);
             }
         }
         if (j.contains("components") && j["components"].is_array()) {
@@ -278,7 +257,7 @@ public:
                 std::unique_ptr<Component> c(static_cast<Component*>(type->create()));
                 c->mGameObject = go.get();
                 ctx.SetLocation(here + ":" + typeName);
-                ReadObjectFields(*type, c.get(), cj, ctx);
+                ReadTypeFields(*type, c.get(), cj, ctx);
                 go->mComponents.push_back(std::move(c));
             }
         }

@@ -70,6 +70,10 @@ void World::EnableBehaviour(Behaviour* b) {
         Enlist(mStartList, b, &Behaviour::mStartSlot);
         return;
     }
+    EnlistFrameHooks(b);
+}
+
+void World::EnlistFrameHooks(Behaviour* b) {
     const TypeInfo* type = b->GetTypeInfo();
     if (!type || type->hasUpdate) Enlist(mUpdateList, b, &Behaviour::mUpdateSlot);
     if (!type || type->hasFixedUpdate) Enlist(mFixedList, b, &Behaviour::mFixedSlot);
@@ -134,14 +138,7 @@ void World::RunStarts() {
         b->mStartSlot = -1;
         b->mStarted = true;
         Guard("Start", b, [b] { b->Start(); });
-        if (b->mEnabledCalled && !b->IsDestroying()) {
-            b->mEnabledCalled = false;  // re-enlist through the normal path without a second OnEnable
-            const TypeInfo* type = b->GetTypeInfo();
-            b->mEnabledCalled = true;
-            if (!type || type->hasUpdate) Enlist(mUpdateList, b, &Behaviour::mUpdateSlot);
-            if (!type || type->hasFixedUpdate) Enlist(mFixedList, b, &Behaviour::mFixedSlot);
-            if (!type || type->hasLateUpdate) Enlist(mLateList, b, &Behaviour::mLateSlot);
-        }
+        if (b->mEnabledCalled && !b->IsDestroying()) EnlistFrameHooks(b);
     }
     mStartList.clear();
     mStartHoles = false;
@@ -175,7 +172,6 @@ RoutineHandle World::StartRoutine(Behaviour* owner, Routine routine) {
     if (it != mRoutines.end() && (h.done() || it->stopped)) {
         h.destroy();
         mRoutines.erase(it);
-        return RoutineHandle{id};
     }
     return RoutineHandle{id};
 }
@@ -267,9 +263,6 @@ void World::QueueDestroy(Object* object, float delay) {
     }
     if (object->IsDestroying()) return;
     mPendingDestroy.push_back(Ref<Object>(object));
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
-        (void)go;
-    }
 }
 
 void World::DestroyImmediate(Object* object) {

@@ -71,6 +71,7 @@ public:
 private:
     World();
     void RunStarts();
+    void EnlistFrameHooks(Behaviour* b);  // the frame lists its type's hooks need
     void RunList(std::vector<Behaviour*>& list, void (Behaviour::*hook)());
     void Compact(std::vector<Behaviour*>& list, int Behaviour::*slot);
     void RunRoutines();
