@@ -18,6 +18,7 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "framework/StartupTimeline.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -10,10 +10,7 @@
 #include "data/LanguageCfgMgr.h"
 #include "data/LevelCfgMgr.h"
 #include "engine/core/Log.h"
-
-#ifndef GAME_BUILT_ASSET_DIR
-#define GAME_BUILT_ASSET_DIR "."
-#endif
+#include "BuildPaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "BuildPaths.h"
 
 namespace engine {
 

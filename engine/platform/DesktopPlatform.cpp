@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "BuildPaths.h"
 
 extern char** environ;
 

@@ -13,10 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Utf8.h"
-
-#ifndef GAME_ASSET_DIR
-#define GAME_ASSET_DIR "assets"
-#endif
+#include "BuildPaths.h"
 
 namespace engine {
 namespace {

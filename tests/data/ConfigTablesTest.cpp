@@ -14,6 +14,7 @@
 #include "data/TablePacker.h"
 #include "engine/core/Log.h"
 #include "tests/data/TestFolder.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "data/LevelCfgMgr.h"
 #include "data/TablePacker.h"
 #include "tests/data/TestFolder.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "support/EngineTest.h"
+#include "BuildPaths.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

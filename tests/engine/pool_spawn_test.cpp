@@ -18,6 +18,7 @@
 #include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
 #include "support/EngineTest.h"
+#include "BuildPaths.h"
 
 using namespace engine;
 

@@ -21,6 +21,7 @@
 #include "framework/NativeTool.h"
 #include "framework/SettingUtilty.h"
 #include "support/EngineTest.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using engine::Engine;

@@ -18,6 +18,7 @@
 #include "framework/Timer.h"
 #include "framework/Utilities.h"
 #include "support/EngineTest.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using engine::Engine;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 

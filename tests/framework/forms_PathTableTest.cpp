@@ -14,6 +14,7 @@
 #include "framework/UITip.h"
 #include "framework/UITransition.h"
 #include "tests/framework/forms_FormsFixture.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "framework/ABResourceManager.h"
 #include "framework/Encypt.h"
 #include "support/EngineTest.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using engine::AssetBundle;

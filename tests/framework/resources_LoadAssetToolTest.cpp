@@ -14,6 +14,7 @@
 #include "framework/ICurrencyShow.h"
 #include "framework/LoadAssetTool.h"
 #include "support/EngineTest.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using engine::GameObject;

@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "framework/ResourcesMgr.h"
 #include "support/EngineTest.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using engine::GameObject;

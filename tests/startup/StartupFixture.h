@@ -33,6 +33,7 @@
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
 #include "support/EngineTest.h"
+#include "BuildPaths.h"
 
 class StartupTest : public EngineTest {
 protected:

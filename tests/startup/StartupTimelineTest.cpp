@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "framework/MainState.h"
 #include "rewards/MMOUILoading.h"
+#include "BuildPaths.h"
 
 namespace {
 
