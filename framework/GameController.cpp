@@ -1,5 +1,6 @@
 #include "framework/GameController.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -37,12 +38,18 @@ namespace {
 // One scene change, alive until its last step has run: the requested state, the controller, the
 // transition form and the timer callback of the second step.
 struct SceneChangeRequest {
+    uint64_t serial = 0;
     SceneState sceneState = SceneState::Start;
     engine::Ref<GameController> controller;
     engine::Ref<UITransition> transition;
     std::function<void()> secondStep;
     bool firstStepDone = false;
 };
+
+// Serial of the latest request. An older request whose scene already loaded still switches to its
+// state, so that the state always matches the loaded scene, but then leaves the music stopped and the
+// transition form to the later request's fade-in instead of fading it out.
+uint64_t gLatestRequest = 0;
 
 // The state switch and the fade-out, half a second after the scene load.
 void SecondStep(SceneChangeRequest& request) {
@@ -53,6 +60,10 @@ void SecondStep(SceneChangeRequest& request) {
     else
         Log::Error(
             Utilities::FormatText(GameController::NoStateMachineText, engine::EnumName(request.sceneState)));
+    if (request.serial != gLatestRequest) {
+        AudioManager::StopBackground();
+        return;
+    }
     if (UITransition* transition = request.transition.get()) transition->FadeOut();
 }
 
@@ -157,6 +168,7 @@ void GameController::ChangeSceneState(SceneState sceneState) {
         Log::Error(Utilities::FormatText(NoTransitionText, engine::EnumName(sceneState)));
         return;
     }
+    request->serial = ++gLatestRequest;
     request->transition = engine::Ref<UITransition>(transition);
     SceneChangeRequest* raw = request.get();
     request->secondStep = [raw] { SecondStep(*raw); };
