@@ -1,6 +1,7 @@
 // Scene changes after the start-up: the fade, the scene load and the state switch of a change, a second
-// change during the first one's fade-in or its wait after the load, the game state's forms, music and level driver, leaving the
-// game state once its scene is gone, the main launcher's one-shot hook, focus and the win effect.
+// change during the first one's fade-in or its wait after the load, the game state's forms, music and
+// level driver, leaving the game state once its scene is gone, the main launcher's one-shot hook, focus
+// and the win effect.
 #include <gtest/gtest.h>
 
 #include <ostream>
