@@ -1,5 +1,6 @@
 // The masked level-map bundle: the mask, the bundle built by the build tool, loads by path with their
-// cache, a bundle opened on first load, and missing, truncated and unmasked bundle files.
+// cache, a bundle opened on first load, missing, truncated and unmasked bundle files, and a failed open
+// remembered until an explicit reload.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
