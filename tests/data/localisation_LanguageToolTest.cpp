@@ -1,6 +1,7 @@
 // Localisation: the display language from the system language and the settings asset's override, text
-// lookups in each language with the marker replaced, missing keys and a missing settings asset, the
-// asset's own key list, and the labels and pictures that fill themselves on their first frame.
+// lookups in each language with the marker replaced, missing keys and a missing settings asset (logged
+// once for the run), the asset's own key list, and the labels and pictures that fill themselves on their
+// first frame.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
