@@ -46,13 +46,15 @@ struct SceneChangeRequest {
     bool firstStepDone = false;
 };
 
-// Serial of the latest request. An older request whose scene already loaded still switches to its
-// state, so that the state always matches the loaded scene, but then leaves the music stopped and the
-// transition form to the later request's fade-in instead of fading it out.
+// Serial of the latest request. A later request wins at any point before the state switch: during the
+// fade-in it replaces the fade-in handler; during the wait after the load, the earlier request's second
+// step finds it is no longer the latest and does nothing, leaving the transition form to the later
+// request's fade-in (its fade-out would stop that fade-in and the later request would be lost).
 uint64_t gLatestRequest = 0;
 
 // The state switch and the fade-out, half a second after the scene load.
 void SecondStep(SceneChangeRequest& request) {
+    if (request.serial != gLatestRequest) return;
     GameController* controller = request.controller.get();
     if (!controller) return;
     if (controller->mFSM)
@@ -60,10 +62,6 @@ void SecondStep(SceneChangeRequest& request) {
     else
         Log::Error(
             Utilities::FormatText(GameController::NoStateMachineText, engine::EnumName(request.sceneState)));
-    if (request.serial != gLatestRequest) {
-        AudioManager::StopBackground();
-        return;
-    }
     if (UITransition* transition = request.transition.get()) transition->FadeOut();
 }
 

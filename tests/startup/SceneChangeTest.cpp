@@ -124,6 +124,8 @@ TEST_F(SceneChangeTest, ASecondChangeDuringTheFirstOnesWaitAfterItsLoadStillFade
     EXPECT_FALSE(Shown(LauncherGame::GameFormName));
     EXPECT_FALSE(MusicPlays(SoundName::LevelMusic));
     EXPECT_EQ(Entries(Event::SceneLoaded, from), (std::vector<std::string>{"Game", "Main"}));
+    // The first request's switch to Game is dropped with its fade-out; Main stays current throughout.
+    EXPECT_TRUE(Entries(Event::StateEntered, from).empty());
 }
 
 struct LevelCase {
