@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr std::string_view PathSeparator = "/";
 constexpr std::string_view LogBadName = "ConfigManager: refused tables file name ";
 constexpr std::string_view LogNoFile = "ConfigManager: cannot read tables file ";
+constexpr std::string_view LogNotAFile = "ConfigManager: tables address is not a file address: ";
 constexpr std::string_view LogTooLarge = "ConfigManager: tables file too large ";
 constexpr std::string_view LogTooShort = "ConfigManager: tables file shorter than its prefix ";
 constexpr std::string_view LogBadTables = "ConfigManager: tables file is damaged, tables unchanged ";
@@ -46,34 +46,50 @@ void ConfigManager::SetDataFolder(std::string folder) { DataFolderStorage() = st
 
 const std::string& ConfigManager::DataFolder() { return DataFolderStorage(); }
 
-bool ConfigManager::LoadConfig(std::string_view cfgdatapath) {
-    if (!IsSafeName(cfgdatapath)) {
-        engine::Log::Format(engine::LogLevel::Error, LogBadName, '"', cfgdatapath, '"');
-        return false;
-    }
+std::string ConfigManager::TablesUrl(std::string_view cfgdatapath) {
     // Plain concatenation: a name that already starts with a folder still lands inside the data folder.
-    std::string path = DataFolder();
-    path += PathSeparator;
-    path += cfgdatapath;
+    std::string url(TablesUrlPrefix);
+    url += DataFolder();
+    url += TablesUrlInfix;
+    url += cfgdatapath;
+    return url;
+}
 
+std::optional<std::vector<uint8_t>> ConfigManager::FetchTablesFile(std::string_view url) {
+    if (!url.starts_with(TablesUrlPrefix)) {
+        engine::Log::Format(engine::LogLevel::Error, LogNotAFile, url);
+        return std::nullopt;
+    }
+    const std::string path(url.substr(TablesUrlPrefix.size()));
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
         engine::Log::Format(engine::LogLevel::Error, LogNoFile, path, ": ", error.message());
-        return false;
+        return std::nullopt;
     }
     if (size > MaxFileBytes) {
         engine::Log::Format(engine::LogLevel::Error, LogTooLarge, path, " (", size, " bytes)");
-        return false;
+        return std::nullopt;
     }
     std::ifstream file(path, std::ios::binary);
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     if (!file ||
         !file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
         engine::Log::Format(engine::LogLevel::Error, LogNoFile, path);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool ConfigManager::LoadConfig(std::string_view cfgdatapath) {
+    if (!IsSafeName(cfgdatapath)) {
+        engine::Log::Format(engine::LogLevel::Error, LogBadName, '"', cfgdatapath, '"');
         return false;
     }
-    return LoadConfigBytes(bytes, path);
+    const std::string url = TablesUrl(cfgdatapath);
+    std::optional<std::vector<uint8_t>> bytes = FetchTablesFile(url);
+    if (!bytes) return false;
+    return LoadConfigBytes(*bytes, url);
 }
 
 bool ConfigManager::LoadConfigBytes(std::span<const uint8_t> fileBytes, std::string_view sourceName) {

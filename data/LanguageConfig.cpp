@@ -1,5 +1,8 @@
 #include "data/LanguageConfig.h"
 
+#include <memory>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -9,9 +12,30 @@ ENGINE_REGISTER_TYPE(LanguageConfig) {
     t.Field("Items", &LanguageConfig::Items);
 }
 
+namespace {
+
+// The asset was looked for and is missing: not looked for (nor logged) again until the engine resets.
+bool gAssetMissing = false;
+
+class LanguageConfigReset : public engine::EngineSystem {
+public:
+    void OnReset() override { gAssetMissing = false; }
+};
+
+const bool kRegistered = [] {
+    engine::Engine::AddSystem(std::make_shared<LanguageConfigReset>());
+    return true;
+}();
+
+}  // namespace
+
 LanguageConfig* LanguageConfig::Load() {
+    if (gAssetMissing) return nullptr;
     auto* config = engine::Resources::Load<LanguageConfig>(AssetPath);
-    if (!config) engine::Log::Format(engine::LogLevel::Error, MissingAssetText, AssetPath);
+    if (!config) {
+        gAssetMissing = true;
+        engine::Log::Format(engine::LogLevel::Error, MissingAssetText, AssetPath);
+    }
     return config;
 }
 

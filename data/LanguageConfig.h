@@ -24,7 +24,8 @@ public:
 
     // The asset, loaded on first use (again after it was unloaded); nullptr (logged) when it is missing.
     static LanguageConfig* Instance();
-    // Loads the asset at AssetPath; nullptr (logged) when there is none.
+    // Loads the asset at AssetPath; nullptr when there is none. A missing asset is logged once and
+    // remembered for the run (until the engine resets), so later calls neither look nor log again.
     static LanguageConfig* Load();
 
     // DebugLang when IsDebug; otherwise 0 for the Chinese system languages, 2 for Japanese, 3 for Korean

@@ -18,7 +18,7 @@ public:
 
     // The display language, asked afresh on every call: DebugLang when the settings asset's IsDebug is
     // set, else Chinese for the three Chinese system languages and English for every other. Without the
-    // settings asset (logged) the system language decides.
+    // settings asset (logged once for the run) the system language decides.
     static LanguageType GetLanguageType();
     // The text of `key` in the display language, with the marker replaced. A key the table lacks gives
     // the key itself (logged); a language outside the four gives the key as well.

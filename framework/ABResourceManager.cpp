@@ -24,6 +24,7 @@ void ABResourceManager::LoadADAsset() {
     if (!file) {
         Log::Format(LogLevel::Error, BundleMissingText, BundleResourceName);
         assetBundle.Reset();
+        mOpenFailed = true;
         return;
     }
     // The cached file stays masked; the bundle opens from an unmasked copy.
@@ -32,18 +33,16 @@ void ABResourceManager::LoadADAsset() {
     engine::AssetBundle* bundle = engine::AssetBundle::LoadFromMemory(bytes);
     if (!bundle) Log::Format(LogLevel::Error, BundleBrokenText, BundleResourceName);
     assetBundle = engine::Ref<engine::AssetBundle>(bundle);
+    mOpenFailed = bundle == nullptr;
 }
 
 engine::Object* ABResourceManager::LoadRes(std::string_view pPath, const engine::TypeInfo& type) {
     auto it = assetCache.find(pPath);
     if (it == assetCache.end()) {
-        if (!assetBundle) LoadADAsset();
+        if (!assetBundle && !mOpenFailed) LoadADAsset();
+        // No bundle: the failed open was logged. Not cached, so a bundle reloaded later serves the path.
         engine::AssetBundle* bundle = assetBundle.get();
-        if (!bundle) {
-            // Not cached: a bundle that opens later still serves the path.
-            Log::Format(LogLevel::Error, NoBundleText, pPath);
-            return nullptr;
-        }
+        if (!bundle) return nullptr;
         engine::Object* asset = bundle->LoadAsset(pPath, type);
         if (!asset) Log::Format(LogLevel::Error, AssetMissingText, pPath);
         it = assetCache.emplace(std::string(pPath), engine::Ref<engine::Object>(asset)).first;

@@ -2,7 +2,8 @@
 // The level-map bundle: a resource byte file masked with Encypt's key, unmasked and opened from memory at
 // start-up, and the assets taken from it by path (map templates and enemy models of the combat mode),
 // each asked of the bundle once and cached for the run. A component placed in the first scene and found
-// through Instance(); a missing or broken bundle is logged and every load then gives nullptr.
+// through Instance(). A missing or broken bundle is logged once and remembered: every load then gives
+// nullptr without reading the file again, until LoadADAsset is called again on purpose.
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,17 +23,16 @@ public:
         "ABResourceManager: level-map bundle file missing: ";
     static constexpr std::string_view BundleBrokenText =
         "ABResourceManager: level-map bundle does not open (truncated or not a bundle): ";
-    static constexpr std::string_view NoBundleText = "ABResourceManager: no level-map bundle to load ";
     static constexpr std::string_view AssetMissingText = "ABResourceManager: not in the level-map bundle: ";
 
     // Keeps the object across scene loads and opens the bundle.
     void Initialize();
     // Loads the masked file, unmasks a copy and opens the bundle from it; logs and leaves no bundle when
-    // the file is missing or does not open.
+    // the file is missing or does not open, and remembers that for later loads.
     void LoadADAsset();
 
     // The asset at `pPath` in the bundle as a T; nullptr when it is not there, is another type, or no
-    // bundle opens.
+    // bundle opens. Opens the bundle first when no open was tried yet.
     template <typename T>
     T* LoadRes(std::string_view pPath) {
         return dynamic_cast<T*>(LoadRes(pPath, T::StaticType()));
@@ -43,4 +43,8 @@ public:
     engine::Ref<engine::AssetBundle> assetBundle;
     // Asset path -> asset taken from the bundle (none for a path the bundle lacks).
     std::map<std::string, engine::Ref<engine::Object>, std::less<>> assetCache;
+
+private:
+    // The last open failed; loads don't try again.
+    bool mOpenFailed = false;
 };

@@ -1,5 +1,7 @@
 #include "framework/FSMSystem.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "framework/GameConst.h"
 #include "framework/Utilities.h"
@@ -26,6 +28,12 @@ void FSMSystem::RemoveState(EnumKey id) {
 }
 
 void FSMSystem::ChangeState(EnumKey id) {
+    // Asked for while the current state is being left: the current id is still the old one, so running
+    // it now would leave that state again without end. It runs once this change is over.
+    if (mLeaving) {
+        mPendingStateID = std::move(id);
+        return;
+    }
     if (mCurrentState && id == mCurrentStateID) return;
     auto it = m_StateMap.find(id);
     if (it == m_StateMap.end()) {
@@ -34,10 +42,16 @@ void FSMSystem::ChangeState(EnumKey id) {
     }
     // Held for the whole change: a state may remove itself or others while leaving or entering.
     std::shared_ptr<FSMState> next = it->second;
-    if (std::shared_ptr<FSMState> old = mCurrentState) old->OnExit();
+    if (std::shared_ptr<FSMState> old = mCurrentState) {
+        mLeaving = true;
+        old->OnExit();
+        mLeaving = false;
+    }
+    std::optional<EnumKey> pending = std::exchange(mPendingStateID, std::nullopt);
     mCurrentStateID = id;
     mCurrentState = next;
     next->OnEnter();
+    if (pending) ChangeState(std::move(*pending));
 }
 
 void FSMSystem::Update() {

@@ -4,6 +4,7 @@
 // the scene states (keyed by SceneState) and for each enemy.
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -29,7 +30,8 @@ public:
     // Unregisters the state of `id` (the current state stays current); an unknown id is logged.
     void RemoveState(EnumKey id);
     // Leaves the current state and enters the state of `id`. The current id does nothing; an unknown id
-    // is logged and changes nothing.
+    // is logged and changes nothing. Asked for from a state's exit, the change runs once the change in
+    // progress is over (from an entry or a tick it runs at once).
     void ChangeState(EnumKey id);
     // One tick: Action of the current state, then Check of the state current after it.
     void Update();
@@ -41,4 +43,7 @@ private:
     std::map<EnumKey, std::shared_ptr<FSMState>> m_StateMap;
     EnumKey mCurrentStateID;
     std::shared_ptr<FSMState> mCurrentState;
+    // A state is being left; a change asked for meanwhile waits in mPendingStateID.
+    bool mLeaving = false;
+    std::optional<EnumKey> mPendingStateID;
 };

@@ -1,5 +1,6 @@
 #include "framework/GameController.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -37,6 +38,7 @@ namespace {
 // One scene change, alive until its last step has run: the requested state, the controller, the
 // transition form and the timer callback of the second step.
 struct SceneChangeRequest {
+    uint64_t serial = 0;
     SceneState sceneState = SceneState::Start;
     engine::Ref<GameController> controller;
     engine::Ref<UITransition> transition;
@@ -44,8 +46,15 @@ struct SceneChangeRequest {
     bool firstStepDone = false;
 };
 
+// Serial of the latest request. A later request wins at any point before the state switch: during the
+// fade-in it replaces the fade-in handler; during the wait after the load, the earlier request's second
+// step finds it is no longer the latest and does nothing, leaving the transition form to the later
+// request's fade-in (its fade-out would stop that fade-in and the later request would be lost).
+uint64_t gLatestRequest = 0;
+
 // The state switch and the fade-out, half a second after the scene load.
 void SecondStep(SceneChangeRequest& request) {
+    if (request.serial != gLatestRequest) return;
     GameController* controller = request.controller.get();
     if (!controller) return;
     if (controller->mFSM)
@@ -157,6 +166,7 @@ void GameController::ChangeSceneState(SceneState sceneState) {
         Log::Error(Utilities::FormatText(NoTransitionText, engine::EnumName(sceneState)));
         return;
     }
+    request->serial = ++gLatestRequest;
     request->transition = engine::Ref<UITransition>(transition);
     SceneChangeRequest* raw = request.get();
     request->secondStep = [raw] { SecondStep(*raw); };

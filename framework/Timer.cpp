@@ -62,6 +62,8 @@ engine::Routine Timer::CallBack(float time) {
     co_await engine::WaitForSeconds(time);
     if (forUse != use || disposed) co_return;
     callBack.Invoke();
+    // The callback may have killed this use and started a new one on the same timer.
+    if (forUse != use || disposed) co_return;
     Kill();
 }
 
@@ -74,6 +76,7 @@ engine::Routine Timer::CallBackFrames(uint16_t frames) {
         if (forUse != use || disposed) co_return;
     }
     callBack.Invoke();
+    if (forUse != use || disposed) co_return;
     co_await engine::NextFrame();
     if (forUse != use || disposed) co_return;
     Kill();

@@ -291,30 +291,52 @@ AssetBundle* AssetBundle::LoadFromMemory(const std::vector<uint8_t>& bytes) {
     return raw;
 }
 
+namespace {
+// An entry's name without the extension of its file part: "Map/Map_7.json" -> "Map/Map_7".
+std::string_view WithoutExtension(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return name;
+    return name.substr(0, dot);
+}
+std::string_view FilePart(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+}  // namespace
+
 const std::pair<std::string, std::vector<uint8_t>>* AssetBundle::FindEntry(std::string_view name) const {
-    std::string wanted = Lower(name);
+    // The whole path, with or without the file's extension, exactly as packed: a name without its folder
+    // would otherwise pick whichever asset of another folder shares its file name.
     for (const auto& e : mEntries)
-        if (Lower(e.first) == wanted) return &e;
-    for (const auto& e : mEntries) {
-        std::string n = Lower(e.first);
-        size_t slash = n.rfind('/');
-        std::string file = slash == std::string::npos ? n : n.substr(slash + 1);
-        size_t dot = file.find('.');
-        if (dot != std::string::npos) file.erase(dot);
-        if (file == wanted || n.substr(0, n.find('.')) == wanted) return &e;
-    }
+        if (e.first == name || WithoutExtension(e.first) == name) return &e;
     return nullptr;
 }
 
+std::string AssetBundle::NearestName(std::string_view name) const {
+    const std::string wanted = Lower(name);
+    const std::string wantedFile = Lower(FilePart(name));
+    for (const auto& e : mEntries)
+        if (Lower(e.first) == wanted || Lower(WithoutExtension(e.first)) == wanted) return e.first;
+    for (const auto& e : mEntries)
+        if (Lower(WithoutExtension(FilePart(e.first))) == Lower(WithoutExtension(wantedFile))) return e.first;
+    return {};
+}
+
 Object* AssetBundle::LoadAsset(std::string_view name, const TypeInfo& type) {
-    std::string key = Lower(name) + "|" + type.name;
-    for (const auto& [k, o] : mLoadedByName)
-        if (k == key) return o;
     const auto* entry = FindEntry(name);
     if (!entry) {
-        Log::Format(LogLevel::Error, "asset bundle has no asset '", name, "'");
+        const std::string nearest = NearestName(name);
+        if (nearest.empty())
+            Log::Format(LogLevel::Error, "asset bundle has no asset '", name, "'");
+        else
+            Log::Format(LogLevel::Error, "asset bundle has no asset '", name, "' (paths match exactly; did you mean '",
+                        nearest, "'?)");
         return nullptr;
     }
+    std::string key = entry->first + "|" + type.name;
+    for (const auto& [k, o] : mLoadedByName)
+        if (k == key) return o;
     Object* asset = Resources::BuildAsset(entry->first, entry->second, type);
     if (!asset) return nullptr;
     mLoaded.emplace_back(asset);

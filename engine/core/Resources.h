@@ -101,7 +101,8 @@ public:
     T* LoadAsset(std::string_view name) {
         return dynamic_cast<T*>(LoadAsset(name, T::StaticType()));
     }
-    // Finds an entry by full name, or by file name without folder and extension, case-insensitively.
+    // Finds an entry by its whole path as packed, with or without its file's extension; case counts. A
+    // near miss (another case, or the same file name in another folder) is named in the error line.
     Object* LoadAsset(std::string_view name, const TypeInfo& type);
     std::vector<std::string> GetAllAssetNames() const;
     bool Contains(std::string_view name) const;
@@ -109,6 +110,8 @@ public:
 
 private:
     const std::pair<std::string, std::vector<uint8_t>>* FindEntry(std::string_view name) const;
+    // The entry a mistyped name most likely meant, or empty.
+    std::string NearestName(std::string_view name) const;
     std::vector<std::pair<std::string, std::vector<uint8_t>>> mEntries;
     std::vector<std::unique_ptr<Object>> mLoaded;
     std::vector<std::pair<std::string, Object*>> mLoadedByName;

@@ -1,8 +1,12 @@
-// Behaviour of the tables loader and its three managers. The managers live for the whole run, so every test
-// uses keys and level ids of its own.
+// Behaviour of the tables loader and its three managers, the load through the data-path address and the
+// TestExcel component. The managers live for the whole run, so every test uses keys and level ids of its
+// own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,7 +16,11 @@
 #include "data/LanguageCfgMgr.h"
 #include "data/LevelCfgMgr.h"
 #include "data/TablePacker.h"
+#include "data/TestExcel.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "support/EngineTest.h"
 #include "tests/data/TestFolder.h"
 #include "BuildPaths.h"
 
@@ -36,6 +44,41 @@ protected:
 
     std::string mSavedFolder;
 };
+
+// The same keys with every value changed, to tell one load's rows from another's.
+TablePacker::Tables Blanked(TablePacker::Tables tables) {
+    for (GameDataCfg& row : tables.mGameData) row.DataValue += "~";
+    for (LanguageCfg& row : tables.mLanguage) row.EnglishText += "~";
+    for (LevelCfg& row : tables.mLevel) ++row.CountdownTime;
+    return tables;
+}
+
+// What the managers hold for the keys of `tables`, one text per row, in the tables' order.
+std::vector<std::string> LoadedRows(const TablePacker::Tables& tables) {
+    std::vector<std::string> out;
+    for (const GameDataCfg& key : tables.mGameData) {
+        const GameDataCfg* row = GameDataCfgMgr::Instance().GetDataByID(key.DataKey);
+        out.push_back(row ? row->DataKey + "=" + row->DataValue : key.DataKey + " missing");
+    }
+    for (const LanguageCfg& key : tables.mLanguage) {
+        const LanguageCfg* row = LanguageCfgMgr::Instance().GetDataByID(key.LangKey);
+        out.push_back(row ? row->LangKey + "=" + row->ChineseText + "|" + row->EnglishText + "|" +
+                                row->JapaneseText + "|" + row->KoreanText
+                          : key.LangKey + " missing");
+    }
+    for (const LevelCfg& key : tables.mLevel) {
+        const LevelCfg* row = LevelCfgMgr::Instance().GetDataByID(key.LevelID);
+        out.push_back(row ? std::to_string(row->LevelID) + "=" + row->AssetName + "|" + row->ExtraText + "|" +
+                                row->TitleKey + "|" + std::to_string(row->CountdownTime)
+                          : std::to_string(key.LevelID) + " missing");
+    }
+    return out;
+}
+
+Bytes ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 TEST_F(ConfigTablesTest, BuiltTablesFileHoldsEverySourceRow) {
     ASSERT_EQ(ConfigManager::DataFolder(), GAME_BUILT_ASSET_DIR);
@@ -199,9 +242,29 @@ TEST_F(ConfigTablesTest, NameIsPutBehindTheDataFolderEvenWhenItStartsWithAFolder
     ConfigManager::SetDataFolder(folder.Path().string());
     folder.Write("streaming/tables.bytes", TablePacker::Pack(SampleTables("Path", 5000)));
 
+    EXPECT_EQ(ConfigManager::TablesUrl("streaming/tables.bytes"),
+              std::string(ConfigManager::TablesUrlPrefix) + folder.Path().string() +
+                  std::string(ConfigManager::TablesUrlInfix) + "streaming/tables.bytes");
     EXPECT_TRUE(ConfigManager::LoadConfig("streaming/tables.bytes"));
     EXPECT_TRUE(ConfigManager::LoadConfig("/streaming/tables.bytes"));
     EXPECT_NE(LevelCfgMgr::Instance().GetDataByID(5000), nullptr);
+}
+
+TEST_F(ConfigTablesTest, TheLoadThroughTheDataPathAddressGivesTheTablesOfTheFileItself) {
+    TestFolder folder;
+    ConfigManager::SetDataFolder(folder.Path().string());
+    const TablePacker::Tables tables = SampleTables("Address", 7000);
+    const std::filesystem::path file = folder.Write("tables.bytes", TablePacker::Pack(tables));
+
+    ASSERT_TRUE(ConfigManager::LoadConfigBytes(ReadBytes(file), "the file read directly"));
+    const std::vector<std::string> direct = LoadedRows(tables);
+    ASSERT_TRUE(ConfigManager::LoadConfigBytes(TablePacker::Pack(Blanked(tables)), "blanked"));
+    ASSERT_NE(LoadedRows(tables), direct);
+
+    engine::LogCapture log;
+    ASSERT_TRUE(ConfigManager::LoadConfig("tables.bytes"));
+    EXPECT_EQ(LoadedRows(tables), direct);
+    EXPECT_TRUE(log.Contains(ConfigManager::TablesUrl("tables.bytes"), engine::LogLevel::Info));
 }
 
 TEST_F(ConfigTablesTest, NamesLeadingOutOfTheDataFolderAreRefused) {
@@ -233,6 +296,41 @@ TEST_F(ConfigTablesTest, ManagerLookupOfAnAbsentKeyIsNull) {
     EXPECT_EQ(texts.Dict().size(), 1u);
     EXPECT_EQ(texts.GetDataByID("key"), nullptr);  // keys are case-sensitive
     EXPECT_NE(texts.GetDataByID("Key"), nullptr);
+}
+
+// TestExcel: the developer component that runs the same load on its first frame.
+class TestExcelTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        mSavedFolder = ConfigManager::DataFolder();
+    }
+    void TearDown() override {
+        ConfigManager::SetDataFolder(mSavedFolder);
+        EngineTest::TearDown();
+    }
+    std::string mSavedFolder;
+};
+
+TEST_F(TestExcelTest, OnItsFirstFrameItLoadsTheTablesTheStartUpLoads) {
+    ASSERT_TRUE(ConfigManager::LoadConfig(ConfigManager::CfgDataFileName));
+    TablePacker::Tables sources;
+    std::string error;
+    ASSERT_TRUE(TablePacker::ReadFolder(GAME_ASSET_DIR "/tables", sources, error)) << error;
+    const std::vector<std::string> startUp = LoadedRows(sources);
+    ASSERT_TRUE(ConfigManager::LoadConfigBytes(TablePacker::Pack(Blanked(sources)), "blanked"));
+    const std::vector<std::string> blanked = LoadedRows(sources);
+    ASSERT_NE(blanked, startUp);
+
+    // Its name starts with the streaming-assets folder; the loader puts the data folder before it.
+    EXPECT_TRUE(TestExcel::TestFilePath().starts_with(std::string(TestExcel::StreamingAssetsPath) + "/"));
+    auto* excel = engine::GameObject::Create("TestExcel")->AddComponent<TestExcel>();
+    EXPECT_EQ(LoadedRows(sources), blanked);  // nothing before its first frame
+    engine::Engine::Tick(0.02f);
+    EXPECT_TRUE(excel->IsLoaded());
+    EXPECT_EQ(LoadedRows(sources), startUp);
+    engine::Engine::RunFrames(3, 0.02f);
+    EXPECT_EQ(LoadedRows(sources), startUp);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Localisation: the display language from the system language and the settings asset's override, text
-// lookups in each language with the marker replaced, missing keys and a missing settings asset, the
-// asset's own key list, and the labels and pictures that fill themselves on their first frame.
+// lookups in each language with the marker replaced, missing keys and a missing settings asset (logged
+// once for the run), the asset's own key list, and the labels and pictures that fill themselves on their
+// first frame.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -125,7 +126,15 @@ TEST_F(LocalisationTest, WithoutTheSettingsAssetTheSystemLanguageDecidesAndItIsL
     EXPECT_EQ(LanguageTool::GetLanguageValue("LocTest_Title"), "标题");
     EXPECT_TRUE(log.Contains(LanguageConfig::MissingAssetText, LogLevel::Error));
     EXPECT_EQ(LanguageConfig::Instance(), nullptr);
+    // The missing asset is remembered: later lookups neither look for it again nor log again.
+    platform->SetLanguage(SystemLanguage::English);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(LanguageTool::GetLanguageValue("LocTest_Title"), "Title");
+    EXPECT_EQ(LanguageConfig::Instance(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    // A new run looks again.
     engine::Engine::SetAssetRoots(roots);
+    engine::Engine::Reset();
+    EXPECT_NE(LanguageConfig::Instance(), nullptr);
 }
 
 TEST_F(LocalisationTest, TheSettingsAssetsOwnListAnswersByItsOwnLanguageIndex) {

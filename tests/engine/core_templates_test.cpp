@@ -198,13 +198,37 @@ TEST_F(TemplateTest, AssetBundleFromMemoryAndBadBytes) {
                                     {"notes/readme.txt", {'o', 'k'}}});
     AssetBundle* bundle = AssetBundle::LoadFromMemory(bytes);
     ASSERT_NE(bundle, nullptr);
-    EXPECT_NE(bundle->LoadAsset<GameObject>("map1"), nullptr);
+    EXPECT_NE(bundle->LoadAsset<GameObject>("maps/Map1"), nullptr);
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("notes/readme.txt")->text(), "ok");
     LogCapture capture;
     bytes.resize(bytes.size() - 3);
     EXPECT_EQ(AssetBundle::LoadFromMemory(bytes), nullptr);
     EXPECT_EQ(AssetBundle::LoadFromMemory({1, 2}), nullptr);
     EXPECT_GE(capture.Count(LogLevel::Error), 2);
+}
+
+TEST_F(TemplateTest, BundleAssetsAreFoundByTheirWholePathOnlyAndANearMissIsHinted) {
+    auto text = [](std::string_view s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+    AssetBundle* bundle = AssetBundle::LoadFromMemory(AssetBundle::Pack(
+        {{"Map/Map_1.json", text(R"({"name": "Map_1"})")}, {"Enemy/Map_1.json", text(R"({"name": "Enemy"})")}}));
+    ASSERT_NE(bundle, nullptr);
+    GameObject* enemy = bundle->LoadAsset<GameObject>("Enemy/Map_1");
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->name(), "Enemy");
+    EXPECT_EQ(bundle->LoadAsset<GameObject>("Enemy/Map_1.json"), enemy);
+    EXPECT_EQ(bundle->LoadAsset<GameObject>("Map/Map_1")->name(), "Map_1");
+    EXPECT_TRUE(bundle->Contains("Map/Map_1"));
+
+    for (const char* nearMiss : {"Map_1", "map/map_1", "Map/Map_1.JSON", "Map"}) {
+        SCOPED_TRACE(nearMiss);
+        LogCapture capture;
+        EXPECT_EQ(bundle->LoadAsset<GameObject>(nearMiss), nullptr);
+        EXPECT_FALSE(bundle->Contains(nearMiss));
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    }
+    LogCapture hint;
+    bundle->LoadAsset<GameObject>("map/map_1");
+    EXPECT_TRUE(hint.Contains("Map/Map_1.json"));
 }
 
 TEST(EnumNames, NamesAndValuesBothWays) {

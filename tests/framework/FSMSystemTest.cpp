@@ -1,5 +1,5 @@
 // The state machine: first state current without entry, exit before entry, unknown and repeated ids,
-// nested changes and ticks.
+// nested changes (from entry and from exit) and ticks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,9 +31,12 @@ public:
         mLog->push_back(mName + ".check");
         if (onCheck) onCheck();
     }
-    void OnExit() override { mLog->push_back(mName + ".exit"); }
+    void OnExit() override {
+        mLog->push_back(mName + ".exit");
+        if (onExit) onExit();
+    }
 
-    std::function<void()> onEnter, onAction, onCheck;
+    std::function<void()> onEnter, onAction, onCheck, onExit;
     FSMSystem* Machine() const { return m_FSM; }
 
 private:
@@ -141,4 +144,14 @@ TEST_F(FSMSystemTest, UpdateChecksTheStateCurrentAfterActionAndRepeatedRequestsC
     idle->onAction = nullptr;
     fsm.Update();
     EXPECT_EQ(log, (Log{"move.action", "move.check", "move.exit", "idle.enter"}));
+}
+
+TEST_F(FSMSystemTest, AChangeAskedForWhileLeavingRunsAfterTheChangeThatLeaves) {
+    auto start = Add(SceneState::Start, "start");
+    Add(SceneState::Main, "main");
+    Add(SceneState::Game, "game");
+    start->onExit = [this] { fsm.ChangeState(SceneState::Game); };
+    fsm.ChangeState(SceneState::Main);
+    EXPECT_EQ(log, (Log{"start.exit", "main.enter", "main.exit", "game.enter"}));
+    EXPECT_EQ(fsm.CurrentStateID(), EnumKey(SceneState::Game));
 }

@@ -106,6 +106,23 @@ TEST_F(TimerTest, KillRunsTheKilledHookNotTheCallbackAndFreesTheTimer) {
     EXPECT_EQ(Timer::Creator(1, [] {}), t);
 }
 
+TEST_F(TimerTest, ACallbackThatKillsItsOwnTimerAndCreatesAnotherKeepsTheNewOne) {
+    int killed = 0, newFired = 0;
+    Timer* own = nullptr;
+    own = Timer::Creator(0.1f, [&] {
+        own->Kill();
+        // The freed timer is the lowest free one, so the new use gets the same timer.
+        EXPECT_EQ(Timer::Creator(0.1f, [&] { ++newFired; })->OnKilled([&] { ++killed; }), own);
+    });
+    Engine::RunFor(0.2f, 0.02f);
+    EXPECT_FALSE(own->IsDisposed()) << "the new use was killed when the old callback returned";
+    EXPECT_EQ(killed, 0);
+    Engine::RunFor(0.2f, 0.02f);
+    EXPECT_EQ(newFired, 1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_EQ(Timer::PoolCount(), 1u);
+}
+
 TEST_F(TimerTest, HooksRunInOrderAroundTheWait) {
     std::vector<std::string> order;
     Timer* t = Timer::Creator(0.1f, [&] { order.push_back("callback"); });

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,23 @@ TEST(ReadOnlyDictionaryTest, ReadsForwardAndChangesAreRefused) {
     EXPECT_EQ(source, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
     source["c"] = 3;  // a view, not a copy
     EXPECT_TRUE(view.ContainsKey("c"));
+}
+
+TEST(ReadOnlyDictionaryTest, OneMadeFromATemporaryOrASharedMapKeepsItsEntries) {
+    auto make = [] { return std::map<std::string, std::string>{{"long key " + std::string(40, 'k'), "v"}}; };
+    ReadOnlyDictionary<std::string, std::string> owned(make());
+    std::vector<std::string> filler(64, std::string(80, 'x'));  // reuses the freed memory, if any
+    ASSERT_EQ(owned.Count(), 1u);
+    EXPECT_EQ(owned.Values(), (std::vector<std::string>{"v"}));
+    const ReadOnlyDictionary<std::string, std::string> copy = owned;
+    EXPECT_EQ(copy.Keys(), owned.Keys());
+
+    auto shared = std::make_shared<std::map<std::string, int>>(std::map<std::string, int>{{"a", 1}});
+    ReadOnlyDictionary<std::string, int> sharedView(shared);
+    (*shared)["b"] = 2;
+    shared.reset();  // the view keeps the map alive and sees the owner's last change
+    EXPECT_EQ(sharedView.Count(), 2u);
+    EXPECT_EQ(sharedView["b"], 2);
 }
 
 TEST_F(UtilitiesTest, RotateObjectTurnsPerPhysicsStep) {

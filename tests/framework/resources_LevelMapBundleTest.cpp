@@ -1,5 +1,6 @@
 // The masked level-map bundle: the mask, the bundle built by the build tool, loads by path with their
-// cache, a bundle opened on first load, and missing, truncated and unmasked bundle files.
+// cache, a bundle opened on first load, missing, truncated and unmasked bundle files, and a failed open
+// remembered until an explicit reload.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -167,9 +168,30 @@ TEST_F(LevelMapBundleTest, BrokenBundleFilesAreLoggedAndLoadsGiveNothing) {
             EXPECT_TRUE(log.Contains(c.error, LogLevel::Error));
             EXPECT_FALSE(manager->assetBundle);
         }
+        // The failed open is remembered: later loads neither read the file again nor log again.
         engine::LogCapture log;
         EXPECT_EQ(manager->LoadRes<GameObject>("Map/Map_7"), nullptr);
-        EXPECT_TRUE(log.Contains(ABResourceManager::NoBundleText, LogLevel::Error));
+        EXPECT_EQ(manager->LoadRes<GameObject>("Enemy/Enemy_3"), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
         EXPECT_TRUE(manager->assetCache.empty());
     }
+}
+
+TEST_F(LevelMapBundleTest, AFailedFirstLoadIsLoggedOnceAndAnExplicitReloadRetries) {
+    UseBundleFile(nullptr);
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(manager->LoadRes<GameObject>("Map/Map_7"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(ABResourceManager::BundleMissingText, LogLevel::Error));
+
+    // The file shows up later: loads still give nothing until the bundle is reloaded on purpose.
+    Bytes bundle = MaskedTestBundle();
+    std::ofstream(dir / "resources" / (std::string(ABResourceManager::BundleResourceName) + ".bytes"),
+                  std::ios::binary)
+        .write(reinterpret_cast<const char*>(bundle.data()), static_cast<std::streamsize>(bundle.size()));
+    EXPECT_EQ(manager->LoadRes<GameObject>("Map/Map_7"), nullptr);
+    manager->LoadADAsset();
+    EXPECT_TRUE(manager->assetBundle);
+    EXPECT_NE(manager->LoadRes<GameObject>("Map/Map_7"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }

@@ -1,6 +1,7 @@
 // Scene changes after the start-up: the fade, the scene load and the state switch of a change, a second
-// change during the first one's fade-in, the game state's forms, music and level driver, leaving the
-// game state once its scene is gone, the main launcher's one-shot hook, focus and the win effect.
+// change during the first one's fade-in or its wait after the load, the game state's forms, music and
+// level driver, leaving the game state once its scene is gone, the main launcher's one-shot hook, focus
+// and the win effect.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -101,6 +102,30 @@ TEST_F(SceneChangeTest, ASecondChangeDuringTheFirstFadeInRestartsTheFadeAndAlone
     EXPECT_EQ(ActiveScene(), "Game");
     EXPECT_EQ(Entries(Event::SceneLoaded, from), (std::vector<std::string>{"Game"}));
     EXPECT_EQ(Entries(Event::StateEntered, from), (std::vector<std::string>{"Game"}));
+}
+
+TEST_F(SceneChangeTest, ASecondChangeDuringTheFirstOnesWaitAfterItsLoadStillFadesInAndWins) {
+    StartUpToMain();
+    if (HasFatalFailure()) return;
+    const double from = StartupTimeline::Entries().back().time + 0.001;
+
+    Controller()->ChangeSceneState(SceneState::Game);
+    ASSERT_GT(RunUntil([] { return ActiveScene() == "Game"; }, 1.0f), 0);
+    engine::Engine::RunFor(0.2f, kStep);  // inside the first request's half-second wait
+    const double second = Now();
+    Controller()->ChangeSceneState(SceneState::Main);
+
+    const double closed = RunUntil([] { return !TransitionShown(); }, 3.0f);
+    ASSERT_GT(closed, 0) << "the second change never ended";
+    EXPECT_NEAR(closed - second, 1.5, 0.12);
+    EXPECT_EQ(State(), SceneState::Main);
+    EXPECT_EQ(ActiveScene(), "Main");
+    EXPECT_TRUE(Shown(MainState::MainFormName));
+    EXPECT_FALSE(Shown(LauncherGame::GameFormName));
+    EXPECT_FALSE(MusicPlays(SoundName::LevelMusic));
+    EXPECT_EQ(Entries(Event::SceneLoaded, from), (std::vector<std::string>{"Game", "Main"}));
+    // The first request's switch to Game is dropped with its fade-out; Main stays current throughout.
+    EXPECT_TRUE(Entries(Event::StateEntered, from).empty());
 }
 
 struct LevelCase {
