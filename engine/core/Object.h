@@ -45,6 +45,9 @@ protected:
     // and components override to unlink themselves first.
     virtual void DestroyNow();
     void MarkDestroying() { mDestroying = true; }
+    // Ends the object's identity while its memory stays valid (a replaced transform): every Ref to it
+    // empties and it is no longer found by id. Its owner deletes it later.
+    void Retire();
 
 private:
     std::string mName;

@@ -38,37 +38,66 @@ Object* World::FindObject(int64_t id) const {
 
 // ---- frame lists ----
 
-void World::Enlist(std::vector<Behaviour*>& list, Behaviour* b, int Behaviour::*slot) {
-    if (b->*slot >= 0) return;
-    b->*slot = static_cast<int>(list.size());
-    list.push_back(b);
-}
-
-void World::Delist(std::vector<Behaviour*>& list, Behaviour* b, int Behaviour::*slot, bool& holes) {
-    int index = b->*slot;
-    if (index < 0) return;
-    list[static_cast<size_t>(index)] = nullptr;
-    b->*slot = -1;
-    holes = true;
-}
-
-void World::Compact(std::vector<Behaviour*>& list, int Behaviour::*slot) {
-    size_t out = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) continue;
-        list[i]->*slot = static_cast<int>(out);
-        list[out++] = list[i];
+void World::Enlist(FrameList& list, Behaviour* b) {
+    if (b->*list.slot >= 0) return;
+    if (list.running) {
+        // Left earlier in this pass and back before its turn: it takes its slot again.
+        int64_t id = b->GetInstanceID();
+        auto it = std::find_if(list.vacated.begin(), list.vacated.end(), [id](const auto& v) { return v.first == id; });
+        if (it != list.vacated.end()) {
+            size_t at = it->second;
+            list.vacated.erase(it);
+            if (at < list.items.size() && !list.items[at]) {
+                list.items[at] = b;
+                b->*list.slot = static_cast<int>(at);
+                return;
+            }
+        }
     }
-    list.resize(out);
+    b->*list.slot = static_cast<int>(list.items.size());
+    list.items.push_back(b);
+}
+
+void World::Delist(FrameList& list, Behaviour* b) {
+    int index = b->*list.slot;
+    if (index < 0) return;
+    b->*list.slot = -1;
+    if (static_cast<size_t>(index) >= list.items.size() || list.items[static_cast<size_t>(index)] != b) return;
+    list.items[static_cast<size_t>(index)] = nullptr;
+    list.holes = true;
+    if (list.running && static_cast<size_t>(index) > list.cursor)
+        list.vacated.emplace_back(b->GetInstanceID(), static_cast<size_t>(index));
+}
+
+void World::Compact(FrameList& list) {
+    if (!list.holes || list.running) return;
+    size_t out = 0;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        if (!list.items[i]) continue;
+        list.items[i]->*list.slot = static_cast<int>(out);
+        list.items[out++] = list.items[i];
+    }
+    list.items.resize(out);
+    list.holes = false;
+}
+
+void World::ForgetBehaviour(Behaviour* b) {
+    Delist(mStartList, b);
+    Delist(mUpdateList, b);
+    Delist(mFixedList, b);
+    Delist(mLateList, b);
+    StopRoutines(b);
+    CancelInvokes(b, {});
 }
 
 void World::EnableBehaviour(Behaviour* b) {
     if (b->mEnabledCalled) return;
     b->mEnabledCalled = true;
+    const Ref<Behaviour> alive(b);  // OnEnable may destroy it at once
     Guard("OnEnable", b, [b] { b->OnEnable(); });
-    if (!b->mEnabledCalled || b->IsDestroying()) return;  // disabled again inside OnEnable
+    if (!alive || !b->mEnabledCalled || b->IsDestroying()) return;  // destroyed, or disabled again inside
     if (!b->mStarted) {
-        Enlist(mStartList, b, &Behaviour::mStartSlot);
+        Enlist(mStartList, b);
         return;
     }
     EnlistFrameHooks(b);
@@ -76,26 +105,27 @@ void World::EnableBehaviour(Behaviour* b) {
 
 void World::EnlistFrameHooks(Behaviour* b) {
     const TypeInfo* type = b->GetTypeInfo();
-    if (!type || type->hasUpdate) Enlist(mUpdateList, b, &Behaviour::mUpdateSlot);
-    if (!type || type->hasFixedUpdate) Enlist(mFixedList, b, &Behaviour::mFixedSlot);
-    if (!type || type->hasLateUpdate) Enlist(mLateList, b, &Behaviour::mLateSlot);
+    if (!type || type->hasUpdate) Enlist(mUpdateList, b);
+    if (!type || type->hasFixedUpdate) Enlist(mFixedList, b);
+    if (!type || type->hasLateUpdate) Enlist(mLateList, b);
 }
 
 void World::DisableBehaviour(Behaviour* b) {
     if (!b->mEnabledCalled) return;
     b->mEnabledCalled = false;
-    Delist(mStartList, b, &Behaviour::mStartSlot, mStartHoles);
-    Delist(mUpdateList, b, &Behaviour::mUpdateSlot, mUpdateHoles);
-    Delist(mFixedList, b, &Behaviour::mFixedSlot, mFixedHoles);
-    Delist(mLateList, b, &Behaviour::mLateSlot, mLateHoles);
+    Delist(mStartList, b);
+    Delist(mUpdateList, b);
+    Delist(mFixedList, b);
+    Delist(mLateList, b);
     Guard("OnDisable", b, [b] { b->OnDisable(); });
 }
 
 void World::ActivateComponent(Component* c) {
     if (!c->mAwake) {
         c->mAwake = true;
+        const Ref<Component> alive(c);  // Awake may destroy it (or its object) at once
         Guard("Awake", c, [c] { c->Awake(); });
-        if (!c->gameObject() || !c->gameObject()->activeInHierarchy() || c->IsDestroying()) return;
+        if (!alive || !c->gameObject() || !c->gameObject()->activeInHierarchy() || c->IsDestroying()) return;
     }
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->enabled()) EnableBehaviour(b);
@@ -122,7 +152,7 @@ void World::DestroyComponentHooks(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         StopRoutines(b);
         CancelInvokes(b, {});
-        Delist(mStartList, b, &Behaviour::mStartSlot, mStartHoles);
+        Delist(mStartList, b);
     }
     if (c->mAwake) {
         c->mAwake = false;  // OnDestroy runs once
@@ -132,24 +162,27 @@ void World::DestroyComponentHooks(Component* c) {
 
 void World::RunStarts() {
     // Behaviours enabled while starting others start in the same pass.
-    for (size_t i = 0; i < mStartList.size(); ++i) {
-        Behaviour* b = mStartList[i];
+    for (size_t i = 0; i < mStartList.items.size(); ++i) {
+        Behaviour* b = mStartList.items[i];
         if (!b) continue;
-        mStartList[i] = nullptr;
+        mStartList.items[i] = nullptr;
         b->mStartSlot = -1;
         b->mStarted = true;
+        const Ref<Behaviour> alive(b);  // Start may destroy it at once
         Guard("Start", b, [b] { b->Start(); });
-        if (b->mEnabledCalled && !b->IsDestroying()) EnlistFrameHooks(b);
+        if (alive && b->mEnabledCalled && !b->IsDestroying()) EnlistFrameHooks(b);
     }
-    mStartList.clear();
-    mStartHoles = false;
+    mStartList.Clear();
 }
 
-void World::RunList(std::vector<Behaviour*>& list, void (Behaviour::*hook)()) {
-    // Behaviours enlisted during the pass run from the next frame on.
-    size_t n = list.size();
-    for (size_t i = 0; i < n && i < list.size(); ++i) {
-        Behaviour* b = list[i];
+void World::RunList(FrameList& list, void (Behaviour::*hook)()) {
+    // Behaviours enlisted during the pass run from the next frame on (one that left earlier in the pass
+    // and came back before its turn keeps its place).
+    size_t n = list.items.size();
+    list.running = true;
+    for (size_t i = 0; i < n && i < list.items.size(); ++i) {
+        list.cursor = i;
+        Behaviour* b = list.items[i];
         if (!b) continue;
         try {
             (b->*hook)();
@@ -159,6 +192,8 @@ void World::RunList(std::vector<Behaviour*>& list, void (Behaviour::*hook)()) {
             Log::Format(LogLevel::Error, "frame hook of ", b->name(), " failed");
         }
     }
+    list.running = false;
+    list.vacated.clear();
 }
 
 // ---- routines ----
@@ -167,7 +202,7 @@ RoutineHandle World::StartRoutine(Behaviour* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     uint64_t id = ++mNextRoutineId;
-    mRoutines.push_back(RoutineEntry{id, owner, Ref<Behaviour>(owner), h});
+    mRoutines.push_back(RoutineEntry{id, owner->GetInstanceID(), Ref<Behaviour>(owner), h});
     Routine::RunUntilWait(h);
     auto it = std::find_if(mRoutines.begin(), mRoutines.end(), [id](const RoutineEntry& e) { return e.id == id; });
     if (it != mRoutines.end() && (h.done() || it->stopped)) {
@@ -183,8 +218,9 @@ void World::StopRoutine(const RoutineHandle& handle) {
 }
 
 void World::StopRoutines(const Behaviour* owner) {
+    const int64_t id = owner->GetInstanceID();
     for (auto& e : mRoutines)
-        if (e.owner == owner) e.stopped = true;
+        if (e.ownerId == id) e.stopped = true;
 }
 
 void World::RunRoutines() {
@@ -217,18 +253,20 @@ void World::AddInvoke(Behaviour* owner, std::string operation, float delay, floa
         return;
     }
     if (!owner->gameObject() || !owner->gameObject()->activeInHierarchy()) return;
-    mInvokes.push_back(InvokeEntry{owner, Ref<Behaviour>(owner), std::move(operation),
+    mInvokes.push_back(InvokeEntry{owner->GetInstanceID(), Ref<Behaviour>(owner), std::move(operation),
                                    Time::timeAsDouble() + std::max(0.0f, delay), repeat});
 }
 
 void World::CancelInvokes(const Behaviour* owner, std::string_view operation) {
+    const int64_t id = owner->GetInstanceID();
     for (auto& e : mInvokes)
-        if (e.owner == owner && (operation.empty() || e.operation == operation)) e.cancelled = true;
+        if (e.ownerId == id && (operation.empty() || e.operation == operation)) e.cancelled = true;
 }
 
 bool World::HasInvoke(const Behaviour* owner, std::string_view operation) const {
+    const int64_t id = owner->GetInstanceID();
     for (const auto& e : mInvokes)
-        if (!e.cancelled && e.owner == owner && (operation.empty() || e.operation == operation)) return true;
+        if (!e.cancelled && e.ownerId == id && (operation.empty() || e.operation == operation)) return true;
     return false;
 }
 
@@ -323,7 +361,7 @@ std::unique_ptr<GameObject> World::TakeRoot(Scene* scene, GameObject* object) {
     return out;
 }
 
-void World::AttachTree(std::unique_ptr<GameObject> tree, Scene* scene, GameObject* parent) {
+GameObject* World::LinkTree(std::unique_ptr<GameObject> tree, Scene* scene, GameObject* parent) {
     GameObject* raw = tree.get();
     if (parent) {
         raw->mParent = parent;
@@ -332,7 +370,17 @@ void World::AttachTree(std::unique_ptr<GameObject> tree, Scene* scene, GameObjec
     } else {
         AddRoot(scene ? scene : mActive, std::move(tree));
     }
-    raw->RefreshActiveInHierarchy();
+    return raw;
+}
+
+GameObject* World::WakeTree(GameObject* linked) {
+    const Ref<GameObject> alive(linked);
+    linked->RefreshActiveInHierarchy();
+    return alive.get();
+}
+
+GameObject* World::AttachTree(std::unique_ptr<GameObject> tree, Scene* scene, GameObject* parent) {
+    return WakeTree(LinkTree(std::move(tree), scene, parent));
 }
 
 std::shared_ptr<AsyncOperation> World::RequestScene(std::string name) {
@@ -347,7 +395,7 @@ std::shared_ptr<AsyncOperation> World::RequestScene(std::string name) {
 }
 
 void World::DestroyScene(Scene* scene) {
-    // Roots in reverse order, each with its hooks.
+    // Roots in reverse order, each with its hooks; what the hooks add to the scene goes too.
     while (!scene->mRoots.empty()) {
         GameObject* root = scene->mRoots.back().get();
         root->DestroyNow();
@@ -355,8 +403,8 @@ void World::DestroyScene(Scene* scene) {
     }
 }
 
-void World::LoadPendingScene() {
-    if (mPendingScene.empty()) return;
+bool World::LoadPendingScene() {
+    if (mPendingScene.empty()) return false;
     std::string name = std::move(mPendingScene);
     mPendingScene.clear();
     auto op = std::move(mPendingSceneOp);
@@ -368,20 +416,24 @@ void World::LoadPendingScene() {
     if (!bytes || j.is_discarded()) {
         Log::Format(LogLevel::Error, "scene '", name, "' could not be read");
         if (op) op->Complete();
-        return;
+        return false;
     }
+    // The new scene is the active one before the old one unloads, so objects made by OnDestroy and
+    // sceneUnloaded handlers land in it rather than in the scene being deleted.
     Scene* old = mActive;
-    DestroyScene(old);
-    sceneUnloaded.Invoke(old);
     auto scene = std::make_unique<Scene>(name);
     Scene* raw = scene.get();
-    auto it = std::find_if(mScenes.begin(), mScenes.end(), [old](const auto& p) { return p.get() == old; });
-    *it = std::move(scene);  // deletes the old, now empty, scene
+    mScenes.push_back(std::move(scene));
     mActive = raw;
+    DestroyScene(old);
+    sceneUnloaded.Invoke(old);
+    DestroyScene(old);  // anything a handler placed there explicitly
+    std::erase_if(mScenes, [old](const auto& p) { return p.get() == old; });
     const nlohmann::json& objects = j.contains("objects") ? j["objects"] : nlohmann::json::array();
     for (const auto& o : objects) TemplateIO::BuildInto(o, "scenes/" + name, raw, nullptr);
     sceneLoaded.Invoke(raw);
     if (op) op->Complete();
+    return true;
 }
 
 // ---- the loop ----
@@ -391,17 +443,36 @@ void World::Post(std::function<void()> action) {
     mPosted.push_back(std::move(action));
 }
 
-void World::SetFocus(bool focused) {
-    Application::sFocused = focused;
-    // Every active behaviour hears it, in scene order.
+template <typename Fn>
+void World::ForEachActiveBehaviour(Fn&& fn) {
+    // Every active behaviour, in scene order; hooks may destroy others.
     std::vector<Ref<Behaviour>> targets;
     for (Scene* scene : Scenes())
         for (GameObject* root : scene->GetRootGameObjects())
             for (Behaviour* b : root->GetComponentsInChildren<Behaviour>(false))
                 if (b->isActiveAndEnabled()) targets.emplace_back(b);
     for (auto& ref : targets)
-        if (Behaviour* b = ref.get()) Guard("OnApplicationFocus", b, [b, focused] { b->OnApplicationFocus(focused); });
+        if (Behaviour* b = ref.get()) fn(b);
+}
+
+void World::SetFocus(bool focused) {
+    Application::sFocused = focused;
+    // On a desktop the window's focus is the application's pause: paused after losing focus, resumed
+    // before regaining it.
+    if (focused) SetPause(false);
+    ForEachActiveBehaviour([focused](Behaviour* b) {
+        Guard("OnApplicationFocus", b, [b, focused] { b->OnApplicationFocus(focused); });
+    });
+    if (!focused) SetPause(true);
     focusChanged.Invoke(focused);
+}
+
+void World::SetPause(bool paused) {
+    if (mPaused == paused) return;
+    mPaused = paused;
+    ForEachActiveBehaviour([paused](Behaviour* b) {
+        Guard("OnApplicationPause", b, [b, paused] { b->OnApplicationPause(paused); });
+    });
 }
 
 void World::Tick(float dt) {
@@ -409,7 +480,8 @@ void World::Tick(float dt) {
     Time::sFrameCount++;
     Time::sUnscaledDeltaTime = dt;
     Time::sUnscaledTime += dt;
-    float scaled = std::min(dt, Time::sMaximumDeltaTime) * Time::sTimeScale;
+    // The clamp holds for the scaled delta, whatever the time scale.
+    float scaled = std::min(dt * Time::sTimeScale, Time::sMaximumDeltaTime);
     Time::sDeltaTime = scaled;
 
     // Actions posted from other threads.
@@ -448,15 +520,18 @@ void World::Tick(float dt) {
     RunInvokes();
     RunList(mLateList, &Behaviour::LateUpdate);
     for (auto& s : mSystems) s->OnLateTick();
-    for (auto& s : mSystems) s->OnDraw();
     RunDestroys();
-    LoadPendingScene();
+    // A scene load, and the destroys its hooks ask for, come before drawing, so the frame drawn (in the
+    // draw phase or by a front-end after the tick) shows the new scene laid out and without them.
+    if (LoadPendingScene()) RunDestroys();
+    for (auto& s : mSystems) s->OnDraw();
     for (auto& s : mSystems) s->OnEndFrame();
+    RunDestroys();  // asked for at the end of the frame: gone before the next frame's hooks
 
-    if (mStartHoles) Compact(mStartList, &Behaviour::mStartSlot), mStartHoles = false;
-    if (mUpdateHoles) Compact(mUpdateList, &Behaviour::mUpdateSlot), mUpdateHoles = false;
-    if (mFixedHoles) Compact(mFixedList, &Behaviour::mFixedSlot), mFixedHoles = false;
-    if (mLateHoles) Compact(mLateList, &Behaviour::mLateSlot), mLateHoles = false;
+    Compact(mStartList);
+    Compact(mUpdateList);
+    Compact(mFixedList);
+    Compact(mLateList);
 }
 
 void World::Reset() {
@@ -469,11 +544,11 @@ void World::Reset() {
     for (auto& e : mRoutines) e.handle.destroy();
     mRoutines.clear();
     mInvokes.clear();
-    mStartList.clear();
-    mUpdateList.clear();
-    mFixedList.clear();
-    mLateList.clear();
-    mStartHoles = mUpdateHoles = mFixedHoles = mLateHoles = false;
+    mStartList.Clear();
+    mUpdateList.Clear();
+    mFixedList.Clear();
+    mLateList.Clear();
+    mPaused = false;
     {
         std::lock_guard lock(mPostMutex);
         mPosted.clear();
@@ -569,6 +644,7 @@ const std::vector<std::shared_ptr<EngineSystem>>& Engine::Systems() { return Wor
 
 void Engine::SetApplicationFocus(bool focused) { World::Get().SetFocus(focused); }
 Action<bool>& Engine::focusChanged() { return World::Get().focusChanged; }
+void Engine::SetApplicationPause(bool paused) { World::Get().SetPause(paused); }
 void Engine::Post(std::function<void()> action) { World::Get().Post(std::move(action)); }
 void Engine::SetAssetRoots(std::vector<std::string> roots) {
     World::Get().AssetRoots() = std::move(roots);

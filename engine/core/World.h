@@ -51,8 +51,14 @@ public:
     std::shared_ptr<AsyncOperation> RequestScene(std::string name);
     void AddRoot(Scene* scene, std::unique_ptr<GameObject> object, int index = -1);
     std::unique_ptr<GameObject> TakeRoot(Scene* scene, GameObject* object);
-    // Places a detached tree under `parent` (or as a root of `scene`, default the active one) and wakes it.
-    void AttachTree(std::unique_ptr<GameObject> tree, Scene* scene, GameObject* parent);
+    // Places a detached tree under `parent` (or as a root of `scene`, default the active one) and wakes it;
+    // null when a wake hook destroyed it.
+    GameObject* AttachTree(std::unique_ptr<GameObject> tree, Scene* scene, GameObject* parent);
+    // Places a detached tree as AttachTree does without waking it; the caller wakes it with WakeTree.
+    GameObject* LinkTree(std::unique_ptr<GameObject> tree, Scene* scene, GameObject* parent);
+    static GameObject* WakeTree(GameObject* linked);
+    // A behaviour is being deleted: it leaves every frame list, whatever path deletes it.
+    void ForgetBehaviour(Behaviour* b);
     Action<Scene*> sceneLoaded, sceneUnloaded;
     Action<bool> focusChanged;
 
@@ -61,6 +67,7 @@ public:
     void Reset();
     void Post(std::function<void()> action);
     void SetFocus(bool focused);
+    void SetPause(bool paused);
     std::vector<std::shared_ptr<EngineSystem>>& Systems() { return mSystems; }
     std::vector<std::string>& AssetRoots() { return mAssetRoots; }
 
@@ -72,26 +79,47 @@ private:
     World();
     void RunStarts();
     void EnlistFrameHooks(Behaviour* b);  // the frame lists its type's hooks need
-    void RunList(std::vector<Behaviour*>& list, void (Behaviour::*hook)());
-    void Compact(std::vector<Behaviour*>& list, int Behaviour::*slot);
+    struct FrameList;
+    void RunList(FrameList& list, void (Behaviour::*hook)());
+    static void Compact(FrameList& list);
     void RunRoutines();
     void RunInvokes();
     void RunDestroys();
-    void LoadPendingScene();
+    bool LoadPendingScene();  // true when a scene was loaded
     void DestroyScene(Scene* scene);
-    static void Enlist(std::vector<Behaviour*>& list, Behaviour* b, int Behaviour::*slot);
-    static void Delist(std::vector<Behaviour*>& list, Behaviour* b, int Behaviour::*slot, bool& holes);
+    static void Enlist(FrameList& list, Behaviour* b);
+    static void Delist(FrameList& list, Behaviour* b);
+    template <typename Fn>
+    void ForEachActiveBehaviour(Fn&& fn);
 
     std::vector<std::unique_ptr<Scene>> mScenes;
     Scene* mActive = nullptr;
     Scene* mPersistent = nullptr;
 
-    std::vector<Behaviour*> mStartList, mUpdateList, mFixedList, mLateList;
-    bool mStartHoles = false, mUpdateHoles = false, mFixedHoles = false, mLateHoles = false;
+    // Behaviours whose hook a frame phase calls, each knowing its slot (the member `slot` of Behaviour).
+    struct FrameList {
+        explicit FrameList(int Behaviour::*s) : slot(s) {}
+        int Behaviour::*slot;
+        std::vector<Behaviour*> items;
+        bool holes = false;
+        // While the list runs: the position reached, and the slots ahead of it that behaviours left during
+        // the pass (by instance id), so one re-enabled in the same pass gets its slot back and still runs.
+        size_t cursor = 0;
+        bool running = false;
+        std::vector<std::pair<int64_t, size_t>> vacated;
+        void Clear() {
+            items.clear();
+            holes = false;
+            vacated.clear();
+        }
+    };
+    FrameList mStartList{&Behaviour::mStartSlot}, mUpdateList{&Behaviour::mUpdateSlot},
+        mFixedList{&Behaviour::mFixedSlot}, mLateList{&Behaviour::mLateSlot};
+    bool mPaused = false;
 
     struct RoutineEntry {
         uint64_t id;
-        const Behaviour* owner;
+        int64_t ownerId;  // by instance id: a later object may reuse the owner's address
         Ref<Behaviour> ownerRef;
         Routine::Handle handle;
         bool stopped = false;
@@ -100,7 +128,7 @@ private:
     uint64_t mNextRoutineId = 0;
 
     struct InvokeEntry {
-        const Behaviour* owner;
+        int64_t ownerId;
         Ref<Behaviour> ownerRef;
         std::string operation;
         double due;
