@@ -81,6 +81,8 @@ public:
 
 private:
     friend class World;
+    friend class SceneLoader;
+    friend class DestroyQueue;
     friend class Scene;
     friend class Component;
     friend class Transform;

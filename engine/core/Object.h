@@ -41,6 +41,7 @@ public:
 
 protected:
     friend class World;
+    friend class DestroyQueue;
     // Performs the actual destruction: the default deletes assets that are owned elsewhere; game objects
     // and components override to unlink themselves first.
     virtual void DestroyNow();
