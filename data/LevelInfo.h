@@ -20,8 +20,8 @@ public:
 
     bool operator==(const LevelInfo&) const = default;
 
-    // Store form. Reading fails when a field is present with a value of another type; missing fields keep
-    // their current values.
+    // Store form. Every field that parses is read; a missing one keeps its current value, and one of
+    // another type keeps it too and is logged (the record's store then sets the stored copy aside).
     void ToJson(nlohmann::json& out) const;
     bool FromJson(const nlohmann::json& in);
 };

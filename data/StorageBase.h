@@ -27,9 +27,13 @@ public:
     static constexpr std::string_view MissingRecordText =
         "StorageBase: no readable record although the first-run defaults were applied before; applying them "
         "again for ";
-    // Written when a stored record can't be read; it is kept under the set-aside key.
+    // Written when a stored record can't be read; it is kept under a set-aside key of its own.
     static constexpr std::string_view UnreadableRecordText =
         "StorageBase: stored record can't be read, kept under ";
+    // Written when some fields of a stored record can't be read (each is logged and keeps its default); the
+    // stored record as it was is kept under a set-aside key of its own.
+    static constexpr std::string_view PartlyReadRecordText =
+        "StorageBase: stored record read with defaults for the fields logged above, as it was kept under ";
     static constexpr std::string_view SetAsideKeySuffix = "_Unreadable";
     // Written when Save is asked before anything was loaded.
     static constexpr std::string_view SaveBeforeLoadText =
@@ -52,10 +56,13 @@ public:
         std::shared_ptr<T> record;
         if (engine::SaveStore::HasKey(recordKey)) {
             auto stored = std::make_shared<T>();
+            const int defaultedBefore = engine::storage_detail::DefaultedFieldCount();
             if (engine::SaveStore::TryLoad(recordKey, *stored)) {
                 record = std::move(stored);
+                if (engine::storage_detail::DefaultedFieldCount() != defaultedBefore)
+                    SetAside(recordKey, PartlyReadRecordText);
             } else {
-                SetAsideUnreadable(recordKey);
+                SetAside(recordKey, UnreadableRecordText);
             }
         }
         if (record) {
@@ -129,14 +136,11 @@ private:
         return line;
     }
 
-    // Keeps an unreadable record under a key of its own, so the first-run defaults don't erase it for good.
-    static void SetAsideUnreadable(const std::string& recordKey) {
-        const std::string asideKey = recordKey + std::string(SetAsideKeySuffix);
-        nlohmann::json bad;
-        engine::SaveStore::UseJson(recordKey, engine::SaveStore::kDefaultFile,
-                                   [&](const nlohmann::json& value) { bad = value; });
-        engine::SaveStore::SaveJson(asideKey, std::move(bad));
-        engine::Log::Error(std::string(UnreadableRecordText) + asideKey);
+    // Keeps a record that could not be read whole under a key of its own (never one an earlier copy
+    // holds), so neither the defaults nor the next save erase it for good.
+    static void SetAside(const std::string& recordKey, std::string_view text) {
+        const std::string asideKey = engine::SaveStore::SetAside(recordKey, SetAsideKeySuffix);
+        engine::Log::Error(std::string(text) + asideKey);
     }
 
     static inline std::shared_ptr<T> mInstance;

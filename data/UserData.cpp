@@ -3,16 +3,6 @@
 #include "engine/core/Enum.h"
 #include "engine/storage/StoreCodec.h"
 
-namespace {
-
-// False only when the field is there but holds something else.
-template <typename V>
-bool ReadOptionalField(const nlohmann::json& in, const char* name, V& value) {
-    return !in.contains(name) || engine::ReadField(in, name, value);
-}
-
-}  // namespace
-
 void UserData::NewData() {
     Key = 0;
     CurSkinID = 0;
@@ -41,11 +31,12 @@ void UserData::ToJson(nlohmann::json& out) const {
 }
 
 bool UserData::FromJson(const nlohmann::json& in) {
-    bool ok = ReadOptionalField(in, "curLevelType", curLevelType);
-    ok = ReadOptionalField(in, "LevelTypeInfoDic", LevelTypeInfoDic) && ok;
-    ok = ReadOptionalField(in, "Key", Key) && ok;
-    ok = ReadOptionalField(in, "CurSkinID", CurSkinID) && ok;
-    ok = ReadOptionalField(in, "AcquiredSkinList", AcquiredSkinList) && ok;
-    ok = ReadOptionalField(in, "AcquiredMagicDic", AcquiredMagicDic) && ok;
-    return ok;
+    // Every field that parses is read; one that doesn't keeps its default and is logged.
+    engine::ReadRecordField(in, "curLevelType", curLevelType);
+    engine::ReadRecordField(in, "LevelTypeInfoDic", LevelTypeInfoDic);
+    engine::ReadRecordField(in, "Key", Key);
+    engine::ReadRecordField(in, "CurSkinID", CurSkinID);
+    engine::ReadRecordField(in, "AcquiredSkinList", AcquiredSkinList);
+    engine::ReadRecordField(in, "AcquiredMagicDic", AcquiredMagicDic);
+    return true;
 }

@@ -34,8 +34,8 @@ public:
     // level type, Fire and Lightning unlocked and Rock at 0.
     void NewData();
 
-    // Store form. Reading fails when a field is present with a value of another type (the record then
-    // counts as unreadable); missing fields keep their constructor values.
+    // Store form. Every field that parses is read; a missing one keeps its current value, and one of
+    // another type keeps it too and is logged (the record's store then sets the stored copy aside).
     void ToJson(nlohmann::json& out) const;
     bool FromJson(const nlohmann::json& in);
 

@@ -31,6 +31,8 @@ public:
     static constexpr std::string_view SetAsideKeySuffix = "_Unreadable";
     static constexpr std::string_view UnreadableText =
         "MMOStorageBase: stored record can't be read, kept under ";
+    static constexpr std::string_view PartlyReadText =
+        "MMOStorageBase: stored record read with defaults for the fields logged above, as it was kept under ";
     static constexpr std::string_view SaveBeforeLoadText =
         "MMOStorageBase: save before the first load ignored for ";
 
@@ -48,10 +50,14 @@ public:
         std::shared_ptr<T> record;
         if (engine::SaveStore::Exists() && engine::SaveStore::HasKey(key)) {
             auto stored = std::make_shared<T>();
-            if (engine::SaveStore::TryLoad(key, *stored))
+            const int defaultedBefore = engine::storage_detail::DefaultedFieldCount();
+            if (engine::SaveStore::TryLoad(key, *stored)) {
                 record = std::move(stored);
-            else
-                SetAsideUnreadable(key);
+                if (engine::storage_detail::DefaultedFieldCount() != defaultedBefore)
+                    SetAside(key, PartlyReadText);
+            } else {
+                SetAside(key, UnreadableText);
+            }
         }
         if (record) {
             sInstance = std::move(record);
@@ -98,8 +104,7 @@ public:
         WriteFields(out);
     }
     bool FromJson(const nlohmann::json& in) {
-        if (in.contains(DataVersionField) && !engine::ReadField(in, DataVersionField, mDataVersion))
-            return false;
+        engine::ReadRecordField(in, DataVersionField, mDataVersion);
         return ReadFields(in);
     }
 
@@ -119,13 +124,10 @@ protected:
     virtual bool ReadFields(const nlohmann::json& in) = 0;
 
 private:
-    static void SetAsideUnreadable(const std::string& key) {
-        const std::string asideKey = key + std::string(SetAsideKeySuffix);
-        nlohmann::json bad;
-        engine::SaveStore::UseJson(key, engine::SaveStore::kDefaultFile,
-                                   [&](const nlohmann::json& value) { bad = value; });
-        engine::SaveStore::SaveJson(asideKey, std::move(bad));
-        engine::Log::Error(std::string(UnreadableText) + asideKey);
+    // Keeps a record that could not be read whole under a key of its own, never over an earlier copy.
+    static void SetAside(const std::string& key, std::string_view text) {
+        const std::string asideKey = engine::SaveStore::SetAside(key, SetAsideKeySuffix);
+        engine::Log::Error(std::string(text) + asideKey);
     }
 
     int64_t mDataVersion = 0;

@@ -6,11 +6,6 @@ namespace {
 constexpr std::string_view kHasFirstLoaded = "mHasFirstLoaded";
 constexpr std::string_view kHasBeenInvited = "mHasBeenInvited";
 
-// A field that is present must hold the right kind; an absent one keeps its default.
-template <typename V>
-bool ReadOptional(const nlohmann::json& in, std::string_view name, V& value) {
-    return !in.contains(name) || engine::ReadField(in, name, value);
-}
 }  // namespace
 
 void MMOUserData::FinishLoading() {
@@ -29,6 +24,7 @@ void MMOUserData::WriteFields(nlohmann::json& out) const {
 }
 
 bool MMOUserData::ReadFields(const nlohmann::json& in) {
-    return ReadOptional(in, kHasFirstLoaded, mHasFirstLoaded) &&
-           ReadOptional(in, kHasBeenInvited, mHasBeenInvited);
+    engine::ReadRecordField(in, kHasFirstLoaded, mHasFirstLoaded);
+    engine::ReadRecordField(in, kHasBeenInvited, mHasBeenInvited);
+    return true;
 }

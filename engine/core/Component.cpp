@@ -33,7 +33,8 @@ void Component::DestroyNow() {
     if (mGameObject) mGameObject->RemoveComponent(this);
 }
 
-Behaviour::~Behaviour() = default;
+// No frame list, routine or delayed call outlives its behaviour, whatever path deletes it.
+Behaviour::~Behaviour() { World::Get().ForgetBehaviour(this); }
 
 void Behaviour::SetEnabled(bool value) {
     if (mEnabled == value) return;

@@ -47,6 +47,8 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class Lifecycle;
+    friend class DestroyQueue;
     friend class TemplateBuilder;
     GameObject* mGameObject = nullptr;
     bool mAwake = false;
@@ -85,6 +87,7 @@ public:
 
 private:
     friend class World;
+    friend class Lifecycle;
     bool mEnabled = true;
     bool mStarted = false;
     // Slots in the world's frame lists (-1 when not listed).

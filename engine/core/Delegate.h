@@ -13,17 +13,30 @@
 
 namespace engine {
 
-// Identity of a handler: the object it belongs to (may be empty) and the bytes of the operation.
+// Identity of a handler: the object it belongs to (may be empty) and the bytes of the operation. An
+// engine object is known by its instance id, never by its address, which a later object may reuse.
 struct DelegateKey {
     const void* owner = nullptr;
+    int64_t ownerId = 0;
     std::array<unsigned char, 16> op{};
-    bool operator==(const DelegateKey& o) const { return owner == o.owner && op == o.op; }
+    bool operator==(const DelegateKey& o) const { return owner == o.owner && ownerId == o.ownerId && op == o.op; }
 
     template <typename M>
+    static DelegateKey Of(const Object* owner, M member) {
+        DelegateKey key = Of(nullptr, member);
+        key.ownerId = owner ? owner->GetInstanceID() : 0;
+        return key;
+    }
+    template <typename M>
     static DelegateKey Of(const void* owner, M member) {
+        DelegateKey key = Of(nullptr, member);
+        key.owner = owner;
+        return key;
+    }
+    template <typename M>
+    static DelegateKey Of(std::nullptr_t, M member) {
         static_assert(sizeof(M) <= 16, "operation too large for a delegate key");
         DelegateKey key;
-        key.owner = owner;
         std::memcpy(key.op.data(), &member, sizeof(M));
         return key;
     }
@@ -49,13 +62,13 @@ public:
     template <typename T, typename R>
     void Add(T* obj, R (T::*method)(Args...)) {
         Ref<T> ref(obj);
-        AddEntry(DelegateKey::Of(obj, method), [ref, method](Args... args) {
+        AddEntry(DelegateKey::Of(static_cast<const Object*>(obj), method), [ref, method](Args... args) {
             if (T* o = ref.get()) (o->*method)(args...);
         }, obj->Handle());
     }
     template <typename T, typename R>
     void Remove(T* obj, R (T::*method)(Args...)) {
-        RemoveKey(DelegateKey::Of(obj, method));
+        RemoveKey(DelegateKey::Of(static_cast<const Object*>(obj), method));
     }
     // A plain function, identified by its address.
     void AddFunction(void (*fn)(Args...)) {

@@ -1,8 +1,12 @@
 #pragma once
-// The frame loop. Tick(dt) runs: queued input -> fixed steps (FixedUpdate, then each system's physics
-// step and its contact callbacks) -> Start of new behaviours -> systems' pre-update (UI events) -> Update
-// -> routines and delayed calls -> LateUpdate -> systems' late tick (tweens) -> drawing (front-end) ->
-// deferred destroys and scene loads.
+// The frame loop. Tick(dt) runs: posted actions and queued input -> Start of behaviours enabled since the
+// last frame -> fixed steps (FixedUpdate, then each system's physics step and its contact callbacks) ->
+// Start of behaviours enabled during the fixed steps -> systems' pre-update (UI events) -> Update ->
+// routines and delayed calls -> LateUpdate -> systems' late tick (tweens) -> deferred destroys -> a
+// requested scene load (old scene destroyed, new one built and woken, sceneLoaded) and the destroys asked
+// for during it -> drawing (UI layout first, then a front-end; one drawing after the tick sees the same
+// frame) -> systems' end of frame -> the destroys asked for there. The delta is scaled, then clamped to
+// Time::maximumDeltaTime.
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +63,9 @@ public:
     // behaviour and raises focusChanged.
     static void SetApplicationFocus(bool focused);
     static Action<bool>& focusChanged();
+    // The application paused (sent to the background) or resumed, as reported by the platform: calls
+    // OnApplicationPause on every active behaviour. On a desktop, losing the window's focus is the pause.
+    static void SetApplicationPause(bool paused);
     // Actions run on the main thread at the start of the next frame (safe to call from any thread).
     static void Post(std::function<void()> action);
 

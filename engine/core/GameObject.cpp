@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -26,13 +27,12 @@ GameObject::~GameObject() {
     // Children and components go with their owner; hooks have already run in DestroyNow.
     mChildren.clear();
     while (!mComponents.empty()) mComponents.pop_back();
+    mRetiredTransforms.clear();
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(std::move(name));
-    GameObject* raw = object.get();
-    World::Get().AttachTree(std::move(object), nullptr, parent);
-    return raw;
+    return World::Get().AttachTree(std::move(object), nullptr, parent);
 }
 
 GameObject* GameObject::CreateUI(std::string name, GameObject* parent) {
@@ -43,9 +43,7 @@ GameObject* GameObject::CreateUI(std::string name, GameObject* parent) {
         std::unique_ptr<Transform> t(static_cast<Transform*>(rect->create()));
         object->ReplaceTransform(std::move(t));
     }
-    GameObject* raw = object.get();
-    World::Get().AttachTree(std::move(object), nullptr, parent);
-    return raw;
+    return World::Get().AttachTree(std::move(object), nullptr, parent);
 }
 
 void GameObject::SetActive(bool active) {
@@ -59,14 +57,20 @@ void GameObject::RefreshActiveInHierarchy() {
     if (now == mActiveInHierarchy) return;
     mActiveInHierarchy = now;
     World& world = World::Get();
-    // Components first, then children, in order; indices tolerate hooks that add components.
+    // Components first, then children, in order; indices tolerate hooks that add components, and a hook
+    // that destroys this object at once ends the walk.
+    const Ref<GameObject> self(this);
     for (size_t i = 0; i < mComponents.size(); ++i) {
         Component* c = mComponents[i].get();
         if (now) world.ActivateComponent(c);
         else world.DeactivateComponent(c);
+        if (!self) return;
         if (mActiveInHierarchy != now) return;  // a hook toggled us again; that call finished the job
     }
-    for (size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->RefreshActiveInHierarchy();
+    for (size_t i = 0; i < mChildren.size(); ++i) {
+        mChildren[i]->RefreshActiveInHierarchy();
+        if (!self || mActiveInHierarchy != now) return;
+    }
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -178,8 +182,10 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->mGameObject = this;
     mComponents.push_back(std::move(component));
-    if (mActiveInHierarchy) World::Get().ActivateComponent(raw);
-    return raw;
+    if (!mActiveInHierarchy) return raw;
+    const Ref<Component> alive(raw);
+    World::Get().ActivateComponent(raw);
+    return alive.get();  // null when its wake hooks destroyed it
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
@@ -191,8 +197,15 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
         transform->SetLocalScale(old->localScale());
     }
     mTransform = transform.get();
-    if (!mComponents.empty() && mComponents.front().get() == old) mComponents.front() = std::move(transform);
-    else mComponents.insert(mComponents.begin(), std::move(transform));
+    if (!mComponents.empty() && mComponents.front().get() == old) {
+        std::unique_ptr<Component> retired = std::exchange(mComponents.front(), std::move(transform));
+        World::Get().DestroyComponentHooks(old);
+        old->Retire();
+        retired.release();
+        mRetiredTransforms.emplace_back(old);
+    } else {
+        mComponents.insert(mComponents.begin(), std::move(transform));
+    }
     if (mActiveInHierarchy) World::Get().ActivateComponent(mTransform);
 }
 
@@ -214,20 +227,26 @@ void GameObject::RemoveComponent(Component* component) {
 void GameObject::DestroyNow() {
     MarkDestroying();
     World& world = World::Get();
+    const Ref<GameObject> self(this);
     RefreshActiveInHierarchy();  // inactive now: OnDisable down the tree
-    // OnDestroy down the tree, children first.
-    std::vector<GameObject*> order;
+    if (!self) return;
+    // OnDestroy down the tree, children first. Hooks may destroy other objects of the tree at once, so
+    // the walk holds handles and skips what is gone.
+    std::vector<Ref<GameObject>> order;
     std::vector<GameObject*> stack{this};
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
-        order.push_back(go);
+        order.emplace_back(go);
         for (auto& child : go->mChildren) stack.push_back(child.get());
     }
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        (*it)->MarkDestroying();
-        for (size_t i = 0; i < (*it)->mComponents.size(); ++i) world.DestroyComponentHooks((*it)->mComponents[i].get());
+        GameObject* go = it->get();
+        if (!go) continue;
+        go->MarkDestroying();
+        for (size_t i = 0; i < go->mComponents.size() && *it; ++i) world.DestroyComponentHooks(go->mComponents[i].get());
     }
+    if (!self) return;  // a hook destroyed this object at once
     // Unlink and delete.
     if (mParent) {
         auto& list = mParent->mChildren;

@@ -27,7 +27,8 @@ public:
     explicit GameObject(std::string name);
     ~GameObject() override;
 
-    // Creates an empty active object under `parent` (or as a root of the active scene).
+    // Creates an empty active object under `parent` (or as a root of the active scene). Null when a hook
+    // destroyed it while it woke.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     // Creates an empty object with a RectTransform on the UI layer.
     static GameObject* CreateUI(std::string name, GameObject* parent = nullptr);
@@ -80,6 +81,8 @@ public:
 
 private:
     friend class World;
+    friend class SceneLoader;
+    friend class DestroyQueue;
     friend class Scene;
     friend class Component;
     friend class Transform;
@@ -100,6 +103,10 @@ private:
     Transform* mTransform = nullptr;
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;  // the transform is always first
+    // Transforms replaced by a RectTransform (adding a Canvas or a Graphic): retired, not freed, so a
+    // Transform* taken before the swap can still be read; it is detached and its Refs are empty. Take
+    // transform() again after adding a UI component.
+    std::vector<std::unique_ptr<Transform>> mRetiredTransforms;
     std::string mTemplatePath;
     std::shared_ptr<const nlohmann::json> mTemplateSource;  // what a template was built from
     friend class TemplateIO;

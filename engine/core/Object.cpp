@@ -17,6 +17,12 @@ Object::Object() : mInstanceId(gNextInstanceId++), mHandle(std::make_shared<Obje
 }
 
 Object::~Object() {
+    if (mHandle->object) World::Get().UnregisterObject(this);
+    mHandle->object = nullptr;
+}
+
+void Object::Retire() {
+    mDestroying = true;
     mHandle->object = nullptr;
     World::Get().UnregisterObject(this);
 }

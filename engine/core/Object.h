@@ -41,10 +41,14 @@ public:
 
 protected:
     friend class World;
+    friend class DestroyQueue;
     // Performs the actual destruction: the default deletes assets that are owned elsewhere; game objects
     // and components override to unlink themselves first.
     virtual void DestroyNow();
     void MarkDestroying() { mDestroying = true; }
+    // Ends the object's identity while its memory stays valid (a replaced transform): every Ref to it
+    // empties and it is no longer found by id. Its owner deletes it later.
+    void Retire();
 
 private:
     std::string mName;

@@ -329,19 +329,26 @@ void TemplateIO::SetSource(GameObject& root, std::shared_ptr<const json> source,
     root.mTemplatePath = std::move(resourcePath);
 }
 
-static void Attach(std::unique_ptr<GameObject> tree, Scene* scene, GameObject* parent) {
-    World::Get().AttachTree(std::move(tree), scene, parent);
+static GameObject* Attach(std::unique_ptr<GameObject> tree, Scene* scene, GameObject* parent) {
+    return World::Get().AttachTree(std::move(tree), scene, parent);
 }
 
 GameObject* TemplateIO::BuildInto(const json& j, std::string_view where, Scene* scene, GameObject* parent) {
     auto tree = Build(j, where);
     if (!tree) return nullptr;
-    GameObject* raw = tree.get();
-    Attach(std::move(tree), scene, parent);
-    return raw;
+    return Attach(std::move(tree), scene, parent);
 }
 
-GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+namespace {
+struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+};
+
+// Copies `original` under `parent`, places the copy (at `at` in world space when given) and only then
+// wakes it, so its Awake and OnEnable see where it stands. Null when a wake hook destroyed it.
+GameObject* InstantiatePlaced(const GameObject* original, Transform* parent, bool worldPositionStays,
+                              const Placement* at) {
     if (!original) {
         Log::Error("Instantiate: the original is missing");
         return nullptr;
@@ -357,21 +364,25 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
         raw->transform()->SetLocalPosition(worldPos);
         raw->transform()->SetLocalRotation(worldRot);
     }
-    Attach(std::move(copy), nullptr, parent ? parent->gameObject() : nullptr);
-    if (parent && worldPositionStays) {
+    World::Get().LinkTree(std::move(copy), nullptr, parent ? parent->gameObject() : nullptr);
+    if (at) {
+        raw->transform()->SetPosition(at->position);
+        raw->transform()->SetRotation(at->rotation);
+    } else if (parent && worldPositionStays) {
         raw->transform()->SetPosition(worldPos);
         raw->transform()->SetRotation(worldRot);
     }
-    return raw;
+    return World::WakeTree(raw);
+}
+}  // namespace
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    return InstantiatePlaced(original, parent, worldPositionStays, nullptr);
 }
 
 GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
-    GameObject* copy = Instantiate(original, parent, false);
-    if (copy) {
-        copy->transform()->SetPosition(position);
-        copy->transform()->SetRotation(rotation);
-    }
-    return copy;
+    const Placement at{position, rotation};
+    return InstantiatePlaced(original, parent, false, &at);
 }
 
 namespace detail {

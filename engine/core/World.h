@@ -1,18 +1,24 @@
 #pragma once
-// Internal state of the runtime behind Engine, SceneManager and the lifecycle: scenes, the frame lists of
-// behaviours, routines, delayed calls, deferred destroys and the object registry. Engine modules use it;
-// game code uses the public classes.
+// Internal state of the runtime behind Engine, SceneManager and the lifecycle, and the frame loop that
+// drives it. The parts live in classes of their own: the object registry, the lifecycle and frame lists,
+// the scheduler of routines and delayed calls, the destroy queue and the scene loader. Engine modules use
+// World; game code uses the public classes.
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/DestroyQueue.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 
@@ -21,38 +27,50 @@ public:
     static World& Get();
 
     // Lifecycle of components as their object's activity or their enabled flag changes.
-    void ActivateComponent(Component* c);    // Awake once, then OnEnable when enabled
-    void DeactivateComponent(Component* c);  // OnDisable when enabled; stops routines and delayed calls
-    void EnableBehaviour(Behaviour* b);
-    void DisableBehaviour(Behaviour* b);
-    void DestroyComponentHooks(Component* c);  // OnDestroy when it woke
+    void ActivateComponent(Component* c) { mLifecycle.ActivateComponent(c); }
+    void DeactivateComponent(Component* c) { mLifecycle.DeactivateComponent(c); }
+    void EnableBehaviour(Behaviour* b) { mLifecycle.EnableBehaviour(b); }
+    void DisableBehaviour(Behaviour* b) { mLifecycle.DisableBehaviour(b); }
+    void DestroyComponentHooks(Component* c) { mLifecycle.DestroyComponentHooks(c); }
+    // A behaviour is being deleted: it leaves every frame list, whatever path deletes it.
+    void ForgetBehaviour(Behaviour* b) { mLifecycle.ForgetBehaviour(b); }
 
     // Routines and delayed calls of behaviours.
-    RoutineHandle StartRoutine(Behaviour* owner, Routine routine);
-    void StopRoutine(const RoutineHandle& handle);
-    void StopRoutines(const Behaviour* owner);
-    void AddInvoke(Behaviour* owner, std::string operation, float delay, float repeat);
-    void CancelInvokes(const Behaviour* owner, std::string_view operation);  // empty: all
-    bool HasInvoke(const Behaviour* owner, std::string_view operation) const;
+    RoutineHandle StartRoutine(Behaviour* owner, Routine routine) { return mScheduler.StartRoutine(owner, std::move(routine)); }
+    void StopRoutine(const RoutineHandle& handle) { mScheduler.StopRoutine(handle); }
+    void StopRoutines(const Behaviour* owner) { mScheduler.StopRoutines(owner); }
+    void AddInvoke(Behaviour* owner, std::string operation, float delay, float repeat) {
+        mScheduler.AddInvoke(owner, std::move(operation), delay, repeat);
+    }
+    void CancelInvokes(const Behaviour* owner, std::string_view operation) { mScheduler.CancelInvokes(owner, operation); }
+    bool HasInvoke(const Behaviour* owner, std::string_view operation) const { return mScheduler.HasInvoke(owner, operation); }
 
     // Deferred destruction.
-    void QueueDestroy(Object* object, float delay);
-    void DestroyImmediate(Object* object);
+    void QueueDestroy(Object* object, float delay) { mDestroys.Queue(object, delay); }
+    void DestroyImmediate(Object* object) { DestroyQueue::Immediate(object); }
 
     // Objects by instance id (live objects referenced from copies).
-    void RegisterObject(Object* object);
-    void UnregisterObject(Object* object);
-    Object* FindObject(int64_t id) const;
+    void RegisterObject(Object* object) { mRegistry.Register(object); }
+    void UnregisterObject(Object* object) { mRegistry.Unregister(object); }
+    Object* FindObject(int64_t id) const { return mRegistry.Find(id); }
 
     // Scenes.
-    Scene* ActiveScene() const { return mActive; }
-    Scene* Persistent() const { return mPersistent; }
-    std::vector<Scene*> Scenes() const;
-    std::shared_ptr<AsyncOperation> RequestScene(std::string name);
-    void AddRoot(Scene* scene, std::unique_ptr<GameObject> object, int index = -1);
-    std::unique_ptr<GameObject> TakeRoot(Scene* scene, GameObject* object);
-    // Places a detached tree under `parent` (or as a root of `scene`, default the active one) and wakes it.
-    void AttachTree(std::unique_ptr<GameObject> tree, Scene* scene, GameObject* parent);
+    Scene* ActiveScene() const { return mScenes.Active(); }
+    Scene* Persistent() const { return mScenes.Persistent(); }
+    std::vector<Scene*> Scenes() const { return mScenes.Scenes(); }
+    std::shared_ptr<AsyncOperation> RequestScene(std::string name) { return mScenes.Request(std::move(name)); }
+    void AddRoot(Scene* scene, std::unique_ptr<GameObject> object, int index = -1) {
+        mScenes.AddRoot(scene, std::move(object), index);
+    }
+    std::unique_ptr<GameObject> TakeRoot(Scene* scene, GameObject* object) { return mScenes.TakeRoot(scene, object); }
+    // Places a detached tree under `parent` (or as a root of `scene`, default the active one) and wakes it;
+    // null when a wake hook destroyed it.
+    GameObject* AttachTree(std::unique_ptr<GameObject> tree, Scene* scene, GameObject* parent);
+    // Places a detached tree as AttachTree does without waking it; the caller wakes it with WakeTree.
+    GameObject* LinkTree(std::unique_ptr<GameObject> tree, Scene* scene, GameObject* parent) {
+        return mScenes.LinkTree(std::move(tree), scene, parent);
+    }
+    static GameObject* WakeTree(GameObject* linked);
     Action<Scene*> sceneLoaded, sceneUnloaded;
     Action<bool> focusChanged;
 
@@ -61,6 +79,7 @@ public:
     void Reset();
     void Post(std::function<void()> action);
     void SetFocus(bool focused);
+    void SetPause(bool paused);
     std::vector<std::shared_ptr<EngineSystem>>& Systems() { return mSystems; }
     std::vector<std::string>& AssetRoots() { return mAssetRoots; }
 
@@ -70,56 +89,15 @@ public:
 
 private:
     World();
-    void RunStarts();
-    void EnlistFrameHooks(Behaviour* b);  // the frame lists its type's hooks need
-    void RunList(std::vector<Behaviour*>& list, void (Behaviour::*hook)());
-    void Compact(std::vector<Behaviour*>& list, int Behaviour::*slot);
-    void RunRoutines();
-    void RunInvokes();
-    void RunDestroys();
-    void LoadPendingScene();
-    void DestroyScene(Scene* scene);
-    static void Enlist(std::vector<Behaviour*>& list, Behaviour* b, int Behaviour::*slot);
-    static void Delist(std::vector<Behaviour*>& list, Behaviour* b, int Behaviour::*slot, bool& holes);
+    void RunFixedSteps(float scaled);
+    template <typename Fn>
+    void ForEachActiveBehaviour(Fn&& fn);
 
-    std::vector<std::unique_ptr<Scene>> mScenes;
-    Scene* mActive = nullptr;
-    Scene* mPersistent = nullptr;
-
-    std::vector<Behaviour*> mStartList, mUpdateList, mFixedList, mLateList;
-    bool mStartHoles = false, mUpdateHoles = false, mFixedHoles = false, mLateHoles = false;
-
-    struct RoutineEntry {
-        uint64_t id;
-        const Behaviour* owner;
-        Ref<Behaviour> ownerRef;
-        Routine::Handle handle;
-        bool stopped = false;
-    };
-    std::vector<RoutineEntry> mRoutines;
-    uint64_t mNextRoutineId = 0;
-
-    struct InvokeEntry {
-        const Behaviour* owner;
-        Ref<Behaviour> ownerRef;
-        std::string operation;
-        double due;
-        float repeat;
-        bool cancelled = false;
-    };
-    std::vector<InvokeEntry> mInvokes;
-
-    std::vector<Ref<Object>> mPendingDestroy;
-    struct TimedDestroy {
-        double due;
-        Ref<Object> object;
-    };
-    std::vector<TimedDestroy> mTimedDestroy;
-
-    std::string mPendingScene;
-    std::shared_ptr<AsyncOperation> mPendingSceneOp;
-
-    std::unordered_map<int64_t, Object*> mObjects;
+    ObjectRegistry mRegistry;
+    Scheduler mScheduler;
+    Lifecycle mLifecycle{mScheduler};
+    DestroyQueue mDestroys;
+    SceneLoader mScenes;
 
     std::mutex mPostMutex;
     std::vector<std::function<void()>> mPosted;
@@ -127,6 +105,7 @@ private:
     std::vector<std::shared_ptr<EngineSystem>> mSystems;
     std::vector<std::string> mAssetRoots;
     double mFixedAccumulator = 0;
+    bool mPaused = false;
 };
 
 }  // namespace engine

@@ -211,4 +211,14 @@ void SaveStore::ClearCache() {
     state.files.clear();
 }
 
+std::string SaveStore::SetAside(std::string_view key, std::string_view suffix, std::string_view file) {
+    nlohmann::json copy;
+    if (!UseJson(key, file, [&](const nlohmann::json& value) { copy = value; })) return {};
+    const std::string base = std::string(key) + std::string(suffix);
+    std::string aside = base;
+    for (int n = 2; HasKey(aside, file); ++n) aside = base + "_" + std::to_string(n);
+    if (!SaveJson(aside, std::move(copy), file)) return {};
+    return aside;
+}
+
 }  // namespace engine

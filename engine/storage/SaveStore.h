@@ -81,6 +81,10 @@ public:
         return ok;
     }
 
+    // Copies the value under `key` to a new key `key + suffix` (then `key + suffix + "_2"`, "_3", ...: an
+    // earlier copy is never overwritten) and gives that key; empty when `key` holds nothing.
+    static std::string SetAside(std::string_view key, std::string_view suffix, std::string_view file = kDefaultFile);
+
     static bool Exists(std::string_view file = kDefaultFile);
     static bool HasKey(std::string_view key, std::string_view file = kDefaultFile);
     static bool DeleteKey(std::string_view key, std::string_view file = kDefaultFile);

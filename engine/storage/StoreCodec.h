@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -121,6 +122,25 @@ bool ReadField(const nlohmann::json& record, std::string_view name, T& value) {
     } else {
         return StoreCodec<T>::Read(*it, value);
     }
+}
+
+namespace storage_detail {
+// Fields of records that could not be read and kept their defaults, counted on this thread so that the
+// record's owner can tell a partly read record from a whole one.
+inline int& DefaultedFieldCount() {
+    thread_local int count = 0;
+    return count;
+}
+}  // namespace storage_detail
+
+// Reads one field of a record so that the others still load: a missing field keeps `value`; one present
+// with a value that can't be read keeps it too, is logged by name and counted (DefaultedFieldCount).
+template <typename T>
+void ReadRecordField(const nlohmann::json& record, std::string_view name, T& value) {
+    if (!record.is_object() || !record.contains(name)) return;
+    if (ReadField(record, name, value)) return;
+    ++storage_detail::DefaultedFieldCount();
+    Log::Format(LogLevel::Error, "stored field '", name, "' can't be read; it keeps its default");
 }
 
 template <typename T>

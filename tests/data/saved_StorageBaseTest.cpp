@@ -97,7 +97,6 @@ TEST_F(SavedStorageBaseTest, MissingOrUnreadableRecordWithFirstRunFlagStartsFrom
     const Case cases[] = {
         {"missing", false, nullptr},
         {"not a record", true, "garbage"},
-        {"field of another type", true, {{"value", "seven"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,6 +120,54 @@ TEST_F(SavedStorageBaseTest, MissingOrUnreadableRecordWithFirstRunFlagStartsFrom
                                        [&](const nlohmann::json& value) { aside = value; });
             EXPECT_EQ(aside, c.record);
         }
+    }
+}
+
+TEST_F(SavedStorageBaseTest, FieldOfTheWrongTypeDefaultsAloneAndEveryCorruptCopyIsKept) {
+    using Progress = StorageBase<UserData>;
+    Progress::Instance()->Key = 5;
+    Progress::Instance()->AcquiredSkinList = {0, 1, 3};
+    Progress::Instance()->LevelTypeInfoDic[LevelType::Basic].MaxPlayerLv = 9;
+    Progress::Save();
+    nlohmann::json stored;
+    engine::SaveStore::UseJson(Progress::RecordKey(), engine::SaveStore::kDefaultFile,
+                               [&](const nlohmann::json& value) { stored = value; });
+
+    // Each corruption in turn: a top-level field, a field of a nested record, and a record that is not one.
+    nlohmann::json wrongSkin = stored;
+    wrongSkin["CurSkinID"] = "seven";
+    nlohmann::json wrongLevel = stored;
+    wrongLevel["LevelTypeInfoDic"]["Basic"]["CurSelectLv"] = true;
+    const nlohmann::json corrupt[] = {wrongSkin, wrongLevel, "garbage"};
+    const std::string aside = Progress::RecordKey() + std::string(Progress::SetAsideKeySuffix);
+    const std::string asideKeys[] = {aside, aside + "_2", aside + "_3"};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        engine::SaveStore::SaveJson(Progress::RecordKey(), corrupt[i]);
+        Restart();
+        engine::LogCapture log;
+        std::shared_ptr<UserData> loaded = Progress::Instance();
+        if (i < 2) {
+            // The progress is kept; only the field that can't be read takes its default, and the log names it.
+            EXPECT_EQ(loaded->Key, 5);
+            EXPECT_EQ(loaded->AcquiredSkinList, (std::vector<int>{0, 1, 3}));
+            EXPECT_EQ(loaded->LevelTypeInfoDic[LevelType::Basic].MaxPlayerLv, 9);
+            EXPECT_EQ(loaded->CurSkinID, 0);
+            EXPECT_TRUE(log.Contains(i == 0 ? "CurSkinID" : "CurSelectLv", engine::LogLevel::Error));
+        } else {
+            EXPECT_EQ(loaded->Key, 0);  // nothing readable: the first-run defaults
+        }
+        // Set aside under a key of its own; the earlier copies stay as they were.
+        for (size_t k = 0; k <= i; ++k) {
+            nlohmann::json kept;
+            EXPECT_TRUE(engine::SaveStore::UseJson(asideKeys[k], engine::SaveStore::kDefaultFile,
+                                                   [&](const nlohmann::json& value) { kept = value; }));
+            EXPECT_EQ(kept, corrupt[k]) << asideKeys[k];
+        }
+        EXPECT_TRUE(log.Contains(asideKeys[i], engine::LogLevel::Error));
+        // The next load of the mended record sets nothing aside.
+        Progress::Instance()->Key = 5;
+        Progress::Save();
     }
 }
 
