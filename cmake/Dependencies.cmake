@@ -10,3 +10,13 @@ endif()
 if(GAME_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# The Java interop and the Java side build against JDK 17, pinned: a newer JDK may also be installed. The
+# runtime loads libjvm with dlopen when a Java VM is asked for, so no executable links it.
+set(GAME_JDK_HOME "/usr/lib/jvm/java-17-openjdk-amd64" CACHE PATH "JDK 17 used for JNI and javac")
+set(JAVA_HOME "${GAME_JDK_HOME}")
+set(ENV{JAVA_HOME} "${GAME_JDK_HOME}")
+set(Java_JAVAC_EXECUTABLE "${GAME_JDK_HOME}/bin/javac" CACHE FILEPATH "" FORCE)
+set(Java_JAR_EXECUTABLE "${GAME_JDK_HOME}/bin/jar" CACHE FILEPATH "" FORCE)
+set(Java_JAVA_EXECUTABLE "${GAME_JDK_HOME}/bin/java" CACHE FILEPATH "" FORCE)
+find_package(Java 17 REQUIRED COMPONENTS Development)
+find_package(JNI 17 REQUIRED)
