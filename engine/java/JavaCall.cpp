@@ -63,10 +63,12 @@ std::string Describe(std::string_view owner, std::string_view method, std::strin
     return out;
 }
 
+thread_local bool tQuiet = false;
+
 JavaResult Fail(std::string what, std::string why) {
     JavaResult result;
     result.error = what + ": " + why;
-    engine::Log::Format(engine::LogLevel::Error, "Java call ", result.error);
+    if (!tQuiet) engine::Log::Format(engine::LogLevel::Error, "Java call ", result.error);
     return result;
 }
 
@@ -167,8 +169,11 @@ JavaResult Invoke(CallType type, std::string_view className, const JavaObject* t
 }  // namespace
 
 JavaResult JavaCall::CallStatic(std::string_view className, std::string_view method, std::string_view signature,
-                                std::span<const JavaValue> args) {
-    return Invoke(CallType::Static, className, nullptr, method, signature, args);
+                                std::span<const JavaValue> args, bool logFailure) {
+    tQuiet = !logFailure;
+    JavaResult result = Invoke(CallType::Static, className, nullptr, method, signature, args);
+    tQuiet = false;
+    return result;
 }
 
 JavaResult JavaCall::Call(const JavaObject& target, std::string_view method, std::string_view signature,

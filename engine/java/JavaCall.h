@@ -20,8 +20,10 @@ struct JavaResult {
 class JavaCall {
 public:
     // Class names may use dots or slashes.
+    // `logFailure` false leaves the logging to a caller that reports the failure itself.
     static JavaResult CallStatic(std::string_view className, std::string_view method,
-                                 std::string_view signature, std::span<const JavaValue> args = {});
+                                 std::string_view signature, std::span<const JavaValue> args = {},
+                                 bool logFailure = true);
     static JavaResult Call(const JavaObject& target, std::string_view method, std::string_view signature,
                            std::span<const JavaValue> args = {});
     static JavaResult New(std::string_view className, std::string_view signature,
