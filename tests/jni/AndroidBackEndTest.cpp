@@ -238,6 +238,7 @@ TEST_F(AndroidBackEndTest, AMissingClassOrAFailingFactoryFallsBackForThatUseAndT
     };
     for (const Case& c : cases) {
         StandIn::Reset();
+        StandIn::SetAutoInit(false);
         ORXNativeInterface::SetInstance(nullptr);
         std::string entry = c.entryClass ? c.entryClass : std::string(ORXNativeInterfaceAndroid::EntryClass);
         ORXNativeInterface::CreatePlatformBackEnd = [entry]() -> std::shared_ptr<ORXNativeInterface> {

@@ -30,6 +30,7 @@ protected:
         Loom::Initialize();
         if (JvmEnvironment::Running()) {
             StandIn::Reset();
+            StandIn::SetAutoInit(false);  // the tests deliver the SDK's reports themselves
             ORXNativeInterfaceAndroid::Install();
         }
     }

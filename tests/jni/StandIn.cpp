@@ -41,6 +41,7 @@ void StandIn::SetConfig(const std::string& key, const std::string& value) {
 void StandIn::SetChannel(const std::string& channel) {
     Static("setChannel", "(Ljava/lang/String;)V", {T(channel)});
 }
+void StandIn::SetAutoInit(bool value) { Static("setAutoInit", "(Z)V", {JavaValue::Bool(value)}); }
 void StandIn::SetReady(bool ready) { Static("setReady", "(Z)V", {JavaValue::Bool(ready)}); }
 void StandIn::SetFactoryNull(bool value) { Static("setFactoryNull", "(Z)V", {JavaValue::Bool(value)}); }
 void StandIn::SetFactoryThrows(bool value) { Static("setFactoryThrows", "(Z)V", {JavaValue::Bool(value)}); }

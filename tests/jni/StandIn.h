@@ -15,6 +15,7 @@ public:
     static void SetConfig(const std::string& key, const std::string& value);
     static void SetChannel(const std::string& channel);
     static void SetReady(bool ready);
+    static void SetAutoInit(bool value);
     static void SetFactoryNull(bool value);
     static void SetFactoryThrows(bool value);
     static void ThrowOnNext(const std::string& method);

@@ -23,6 +23,7 @@ public final class ElementSdk {
     private static volatile boolean factoryThrows;
     private static volatile boolean ready;
     private static volatile String channel = "GooglePlay";
+    private static volatile boolean autoInit = true;
     private static final ElementSdk INSTANCE = new ElementSdk();
 
     private ElementSdk() {}
@@ -48,6 +49,12 @@ public final class ElementSdk {
         factoryThrows = false;
         ready = false;
         channel = "GooglePlay";
+        autoInit = true;
+    }
+
+    /** Whether init reports success by itself, from a new thread, as the SDK would (on by default). */
+    public static void setAutoInit(boolean value) {
+        autoInit = value;
     }
 
     public static String journalText() {
@@ -250,7 +257,11 @@ public final class ElementSdk {
     public void setBannerAdCallback(AdListener l) { call("setBannerAdCallback", l); keep("banner", l); }
     public String getChannel() { call("getChannel"); return channel; }
     public void review() { call("review"); }
-    public void init(SdkInitListener l) { call("init", l); keep("init", l); }
+    public void init(SdkInitListener l) {
+        call("init", l);
+        keep("init", l);
+        if (autoInit && l != null) new Thread(l::onInitSuccess, "sdk-init").start();
+    }
     public void shake(long value) { call("shake", value); }
     public boolean isReadyNativeAd() { call("isReadyNativeAd"); return ready; }
     public void loadInterstitialAD() { call("loadInterstitialAD"); }
