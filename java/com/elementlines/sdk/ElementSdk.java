@@ -24,6 +24,7 @@ public final class ElementSdk {
     private static volatile boolean ready;
     private static volatile String channel = "GooglePlay";
     private static volatile boolean autoInit = true;
+    private static volatile boolean journalOn = true;
     private static final ElementSdk INSTANCE = new ElementSdk();
 
     private ElementSdk() {}
@@ -50,6 +51,23 @@ public final class ElementSdk {
         ready = false;
         channel = "GooglePlay";
         autoInit = true;
+        journalOn = true;
+    }
+
+    /** Whether calls are written to the journal (benchmarks turn it off). */
+    public static void setJournal(boolean value) {
+        journalOn = value;
+    }
+
+    /** One new thread reports {@code count} pauses through the kept init listener; waits for it. */
+    public static void pauseMany(int count) throws InterruptedException {
+        SdkInitListener l = (SdkInitListener) LISTENERS.get("init");
+        if (l == null) return;
+        Thread t = new Thread(() -> {
+            for (int i = 0; i < count; ++i) l.onPause();
+        }, "sdk-report");
+        t.start();
+        t.join();
     }
 
     /** Whether init reports success by itself, from a new thread, as the SDK would (on by default). */
@@ -178,6 +196,7 @@ public final class ElementSdk {
     }
 
     private static void record(String method, Object... args) {
+        if (!journalOn) return;
         StringBuilder line = new StringBuilder(method).append('(');
         for (int i = 0; i < args.length; ++i) {
             if (i > 0) line.append(", ");
