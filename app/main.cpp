@@ -19,6 +19,7 @@
 #include "engine/platform/Platform.h"
 #include "framework/StartupTimeline.h"
 #include "BuildPaths.h"
+#include "JvmSdk.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void PrintUsage() {
         "  --data-dir DIR        keep saves and preferences in DIR\n"
         "  --assets DIR          read the game's assets from DIR\n"
         "  --no-audio            do not open an audio device");
+    JvmSdk::PrintUsage();
 }
 
 bool ParseTimes(std::string_view text, std::vector<float>& out) {
@@ -93,6 +95,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (*end != '\0' || o.seconds < 0) return false;
         } else if (a == "--screenshot-at") {
             if (!value(v) || !ParseTimes(v, o.screenshotTimes)) return false;
+        } else if (int taken = JvmSdk::ParseOption(argc, argv, i)) {
+            if (taken < 0) return false;
         } else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             return false;
@@ -127,6 +131,7 @@ int main(int argc, char** argv) {
     }
     if (!options.assets.empty()) engine::Engine::SetAssetRoots({options.assets, GAME_BUILT_ASSET_DIR});
     InstallPlatform(options);
+    JvmSdk::Start();
 
     engine::FrontendOptions frontend;
     frontend.title = "Element Lines";
@@ -162,5 +167,6 @@ int main(int argc, char** argv) {
         std::printf("ran %.2f s (%lld frames)\n", window.runningTime(), static_cast<long long>(window.frameCount()));
     }
     for (const auto& shot : window.screenshots()) std::printf("screenshot: %s\n", shot.c_str());
+    JvmSdk::Finish(stdout);
     return 0;
 }

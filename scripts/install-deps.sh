@@ -11,4 +11,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev \
   fonts-wqy-microhei \
   libgtest-dev libgmock-dev libbenchmark-dev \
+  openjdk-17-jdk-headless libplist-dev \
   xvfb xauth >/dev/null

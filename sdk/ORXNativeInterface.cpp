@@ -1,5 +1,6 @@
 #include "sdk/ORXNativeInterface.h"
 
+#include <atomic>
 #include <exception>
 
 #include "engine/core/Engine.h"
@@ -25,26 +26,44 @@ const bool kRegistered = [] {
 ORXNativeInterface::ORXNativeInterface() : mSDKVersion(ORXSDKConst::SDKVersion) {}
 
 std::shared_ptr<ORXNativeInterface> ORXNativeInterface::Choose() {
-    if (CreatePlatformBackEnd) {
-        try {
-            if (auto platform = CreatePlatformBackEnd()) return platform;
-            engine::Log::Info(
-                "ORXNativeInterface: no publisher SDK on this device; using the no-device back-end");
-        } catch (const std::exception& e) {
-            engine::Log::Format(
-                engine::LogLevel::Error,
-                "ORXNativeInterface: the platform back-end failed, using the no-device one: ", e.what());
-        } catch (...) {
-            engine::Log::Error("ORXNativeInterface: the platform back-end failed, using the no-device one");
-        }
+    // Runs without the instance lock: a platform constructor may call into Java, whose reports on other
+    // threads must never wait for this thread. A use while it runs (from any thread) gets the fallback.
+    static std::atomic<bool> creating{false};
+    if (creating.exchange(true)) return nullptr;
+    std::shared_ptr<ORXNativeInterface> made;
+    try {
+        made = CreatePlatformBackEnd();
+        if (!made) engine::Log::Error("ORXNativeInterface: no platform back-end; this use gets the no-device one");
+    } catch (const std::exception& e) {
+        engine::Log::Format(engine::LogLevel::Error,
+                            "ORXNativeInterface: the platform back-end failed; this use gets the no-device one: ",
+                            e.what());
+    } catch (...) {
+        engine::Log::Error("ORXNativeInterface: the platform back-end failed; this use gets the no-device one");
     }
-    return std::make_shared<ORXNativeInterfaceDefault>();
+    creating.store(false);
+    return made;
 }
 
 ORXNativeInterface& ORXNativeInterface::Instance() {
-    std::lock_guard lock(gInstanceLock);
-    if (!gInstance) gInstance = Choose();
-    return *gInstance;
+    {
+        std::lock_guard lock(gInstanceLock);
+        if (gInstance) return *gInstance;
+    }
+    if (!CreatePlatformBackEnd) {
+        // No platform SDK in this process: the no-device back-end serves the whole run.
+        std::lock_guard lock(gInstanceLock);
+        if (!gInstance) gInstance = std::make_shared<ORXNativeInterfaceDefault>();
+        return *gInstance;
+    }
+    if (auto made = Choose()) {
+        std::lock_guard lock(gInstanceLock);
+        if (!gInstance) gInstance = std::move(made);
+        return *gInstance;
+    }
+    // Not stored: the next use tries the platform back-end again.
+    static const auto fallback = std::make_shared<ORXNativeInterfaceDefault>();
+    return *fallback;
 }
 
 std::shared_ptr<ORXNativeInterface> ORXNativeInterface::SetInstance(

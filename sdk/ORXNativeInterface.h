@@ -1,9 +1,10 @@
 #pragma once
 // The native back-end of the SDK bridge: one operation per call towards the publisher's SDK. The base
 // itself parks the init callback (and sends the bridge's version), the focus listener and the
-// rewarded-click listener in ORXSDKCallback; every other operation is the back-end's. Instance() chooses
-// the back-end once per run: the platform's (the Android back-end, installed through
-// CreatePlatformBackEnd) when it can reach the Java SDK, otherwise the no-device back-end.
+// rewarded-click listener in ORXSDKCallback; every other operation is the back-end's. Instance() makes
+// the platform's back-end (the Android one, installed through CreatePlatformBackEnd) on first use and
+// keeps it; when it cannot be made, that use gets the no-device back-end with one logged error and the
+// next use tries again. Without a platform back-end the no-device one serves the whole run.
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,8 +37,8 @@ public:
 
     // The back-end in use, chosen on first use. Main thread.
     static ORXNativeInterface& Instance();
-    // Makes the platform's back-end, or returns null when its SDK cannot be reached (then the no-device
-    // back-end serves). Set by the Android back-end; unset on a machine without the Java SDK.
+    // Makes the platform's back-end; null or a throw when its SDK cannot be reached (then the no-device
+    // back-end serves that use). Set by the Android back-end's Install; unset without a Java VM.
     static inline std::function<std::shared_ptr<ORXNativeInterface>()> CreatePlatformBackEnd;
     // Installs `backEnd` (tests install a scripted one) and returns the one it replaces; null makes the
     // next Instance() choose again. The engine's reset clears it.

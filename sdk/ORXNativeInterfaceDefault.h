@@ -3,7 +3,14 @@
 // continues at once, configuration reads answer the caller's default, readiness is false, the channel is
 // none, and an interstitial or rewarded request completes at once as not shown (not earned), so a game
 // that pauses for an ad resumes straight away.
+//
+// It is also the base of back-ends that differ in a few answers only (the tests' scripted and device-like
+// back-ends): every operation first hands its name and arguments to Trace, which does nothing here.
+#include <initializer_list>
+#include <string_view>
+
 #include "sdk/ORXNativeInterface.h"
+#include "sdk/ORXNativeTraceArg.h"
 
 class ORXNativeInterfaceDefault : public ORXNativeInterface {
 public:
@@ -75,6 +82,10 @@ public:
     void RegistAPNS() override;
     void cancelShake() override;
     void pushMsg() override;
+
+protected:
+    // Called by every operation with its name and arguments; nothing here.
+    virtual void Trace(std::string_view /*op*/, std::initializer_list<ORXNativeTraceArg> /*args*/) {}
 
 private:
     // No ad is shown here: the pending request completes as not shown.

@@ -1,11 +1,13 @@
 #include "sdk/ORXSDKCallback.h"
 
 #include <any>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "sdk/Loom.h"
 #include "sdk/ORXDebugger.h"
@@ -25,6 +27,12 @@ struct Slots {
     ORXSDKCallback::InterstitialCallback mInterstitialCallback;
     ORXSDKCallback::RewardCallback mRewardCallback;
     ORXSDKCallback::RewardShowFailedCallback mRewardShowFailedCallback;
+    // The latest rewarded request, whether it still waits for its result, and the request whose video is
+    // on screen (0: none).
+    uint64_t rewardRequest = 0;
+    bool rewardPending = false;
+    uint64_t rewardShown = 0;
+    uint64_t rewardClosed = 0;  // the request whose video closed last
 };
 
 Slots& S() {
@@ -114,6 +122,13 @@ void ORXSDKCallback::SetRewardCallbacks(RewardCallback rewardCallback,
     std::lock_guard guard(S().lock);
     S().mRewardCallback = std::move(rewardCallback);
     S().mRewardShowFailedCallback = std::move(showFailedCallback);
+    ++S().rewardRequest;
+    S().rewardPending = true;
+}
+
+bool ORXSDKCallback::RewardPending() {
+    std::lock_guard guard(S().lock);
+    return S().rewardPending;
 }
 
 bool ORXSDKCallback::HasInitCallback() { return Holds(S().mInitCallback); }
@@ -134,6 +149,9 @@ void ORXSDKCallback::Clear() {
     S().mInterstitialCallback = nullptr;
     S().mRewardCallback = nullptr;
     S().mRewardShowFailedCallback = nullptr;
+    S().rewardPending = false;
+    S().rewardShown = 0;
+    S().rewardClosed = 0;
 }
 
 void ORXSDKCallback::PostToMainThread(std::function<void()> step) {
@@ -186,18 +204,71 @@ void ORXSDKCallback::OnInterstitialShowFail(int code, std::string_view /*msg*/) 
 }
 
 namespace {
-// Takes both rewarded slots: a request completes once, by whichever report comes first.
-std::pair<ORXSDKCallback::RewardCallback, ORXSDKCallback::RewardShowFailedCallback> TakeRewardPair() {
+using RewardPair = std::pair<ORXSDKCallback::RewardCallback, ORXSDKCallback::RewardShowFailedCallback>;
+
+// Takes both rewarded slots when `request` is the latest request and still waits for its result: a
+// request completes once, by whichever result comes first, and never by a report of another request.
+RewardPair TakeRewardPair(uint64_t request) {
     std::lock_guard guard(S().lock);
+    if (request != S().rewardRequest || !S().rewardPending) return {};
     auto pair = std::make_pair(std::move(S().mRewardCallback), std::move(S().mRewardShowFailedCallback));
     S().mRewardCallback = nullptr;
     S().mRewardShowFailedCallback = nullptr;
+    S().rewardPending = false;
     return pair;
+}
+
+uint64_t LatestRewardRequest() {
+    std::lock_guard guard(S().lock);
+    return S().rewardRequest;
+}
+
+// The request a reward or close report belongs to: the one on screen, else the latest. A reward keeps it
+// bound until its close follows (unless its video closed already); a close ends it.
+uint64_t BindRewardReport(bool closes) {
+    std::lock_guard guard(S().lock);
+    uint64_t request = S().rewardShown ? S().rewardShown : S().rewardRequest;
+    if (closes) {
+        S().rewardShown = 0;
+        S().rewardClosed = request;
+    } else {
+        S().rewardShown = request == S().rewardClosed ? 0 : request;
+    }
+    return request;
+}
+
+bool RewardWaiting(uint64_t request) {
+    std::lock_guard guard(S().lock);
+    return request == S().rewardRequest && S().rewardPending;
+}
+
+void CompleteReward(uint64_t request, bool isReward) {
+    Run("reward", TakeRewardPair(request).first, isReward);
+}
+
+// Runs once per frame after a close, until the request has its result or the grace is over.
+void AwaitRewardAfterClose(uint64_t request, double deadline) {
+    if (!RewardWaiting(request)) return;
+    if (engine::Time::unscaledTimeAsDouble() >= deadline) {
+        ORXDebugger::LogDebug(ORXSDKCallback::RewardClosedNoResultLine);
+        CompleteReward(request, false);
+        return;
+    }
+    Loom::QueueOnMainThread([request, deadline](const std::any&) { AwaitRewardAfterClose(request, deadline); },
+                            std::any());
 }
 }  // namespace
 
-void ORXSDKCallback::RunRewardCallback(bool isReward) { Run("reward", TakeRewardPair().first, isReward); }
-void ORXSDKCallback::RunRewardShowFailedCallback() { Run("reward show-failed", TakeRewardPair().second); }
+void ORXSDKCallback::RunRewardCallback(bool isReward) { CompleteReward(LatestRewardRequest(), isReward); }
+void ORXSDKCallback::RunRewardShowFailedCallback() {
+    Run("reward show-failed", TakeRewardPair(LatestRewardRequest()).second);
+}
+
+void ORXSDKCallback::OnRewardShow() {
+    ORXDebugger::LogDebug(RewardShowLine);
+    std::lock_guard guard(S().lock);
+    S().rewardShown = S().rewardRequest;
+}
 
 void ORXSDKCallback::OnReward(std::string_view msg, int code, bool isReward) {
     std::string line(RewardPrefix);
@@ -207,25 +278,28 @@ void ORXSDKCallback::OnReward(std::string_view msg, int code, bool isReward) {
         .append(Separator)
         .append(BoolText(isReward));
     ORXDebugger::LogDebug(line);
-    PostToMainThread([isReward] { RunRewardCallback(isReward); });
+    uint64_t request = BindRewardReport(false);
+    PostToMainThread([request, isReward] { CompleteReward(request, isReward); });
 }
 
 void ORXSDKCallback::OnRewardShowFail(int code, std::string_view msg) {
     std::string line(RewardShowFailPrefix);
     line.append(std::to_string(code)).append(Separator).append(msg);
     ORXDebugger::LogDebug(line);
-    PostToMainThread(&RunRewardShowFailedCallback);
+    uint64_t request;
+    {
+        std::lock_guard guard(S().lock);
+        request = S().rewardRequest;
+        if (S().rewardShown == request) S().rewardShown = 0;
+    }
+    PostToMainThread([request] { Run("reward show-failed", TakeRewardPair(request).second); });
 }
 
 void ORXSDKCallback::OnRewardClosed() {
     ORXDebugger::LogDebug(RewardClosedLine);
-    // Runs after any result reported before the close (same queue, later item); when none came, the video
-    // counts as not earned so the game does not stay paused.
-    PostToMainThread([] {
-        auto pair = TakeRewardPair();
-        if (!pair.first && !pair.second) return;
-        ORXDebugger::LogDebug(RewardClosedNoResultLine);
-        Run("reward", pair.first, false);
+    uint64_t request = BindRewardReport(true);
+    PostToMainThread([request] {
+        AwaitRewardAfterClose(request, engine::Time::unscaledTimeAsDouble() + RewardGraceSeconds);
     });
 }
 
@@ -238,14 +312,18 @@ void ORXSDKCallback::OnCommonCall(int _code, std::string_view _msg) {
     std::string line(CommonPrefix);
     line.append(std::to_string(_code)).append(Separator).append(_msg);
     ORXDebugger::LogDebug(line);
-    Run("common", Take(S().mCommonCallback), static_cast<CommonCallbackCode>(_code), std::string(_msg));
+    PostToMainThread([code = _code, msg = std::string(_msg)] {
+        Run("common", Take(S().mCommonCallback), static_cast<CommonCallbackCode>(code), msg);
+    });
 }
 
 void ORXSDKCallback::OnUserSourceResult(bool _isOrganic, std::string_view _userSource) {
     std::string line(UserSourcePrefix);
     line.append(BoolText(_isOrganic)).append(Separator).append(_userSource);
     ORXDebugger::LogDebug(line);
-    Run("user source", Take(S().mUserSourceCallback), _isOrganic, std::string(_userSource));
+    PostToMainThread([organic = _isOrganic, source = std::string(_userSource)] {
+        Run("user source", Take(S().mUserSourceCallback), organic, source);
+    });
 }
 
 void ORXSDKCallback::OnUserSourceResult(bool _isOrganic, std::string_view _userSource,
@@ -257,8 +335,10 @@ void ORXSDKCallback::OnUserSourceResult(bool _isOrganic, std::string_view _userS
         .append(Separator)
         .append(campaignName);
     ORXDebugger::LogDebug(line);
-    Run("user source", Take(S().mUserSourceCampaignCallback), _isOrganic, std::string(_userSource),
-        std::string(campaignName));
+    PostToMainThread([organic = _isOrganic, source = std::string(_userSource),
+                      campaign = std::string(campaignName)] {
+        Run("user source", Take(S().mUserSourceCampaignCallback), organic, source, campaign);
+    });
 }
 
 bool ORXSDKCallback::OnFunctionSwitchResult(std::string_view _functionKey, bool _functionSwitch) {
@@ -268,6 +348,8 @@ bool ORXSDKCallback::OnFunctionSwitchResult(std::string_view _functionKey, bool 
                             _functionKey, "\"");
         return false;
     }
-    Run("function switch", Peek(S().mFunctionSwitchCallback), key, _functionSwitch);
+    PostToMainThread([key, on = _functionSwitch] {
+        Run("function switch", Peek(S().mFunctionSwitchCallback), key, on);
+    });
     return true;
 }

@@ -1,9 +1,14 @@
 #pragma once
 // The pending callbacks of the SDK bridge and the reports that run them. The game's completion callbacks
 // and listeners wait in ten slots; the SDK's reports (delivered by the Java listeners of the Android
-// back-end, or by a test) run them. Init, focus, interstitial and rewarded reports hop to the main thread
-// through the main-thread queue and read their slot when they run there; common, user-source and
-// function-switch reports run their callback at once on the reporting thread.
+// back-end, or by a test) run them. Every report only writes its debug line on the reporting thread and
+// hops to the main thread through the main-thread queue, where its slot is read and its callback runs, so
+// no game state is touched off the main thread.
+//
+// Rewarded videos: every request gets a number, and each report is tied, when it arrives, to the request
+// it belongs to (the one whose video is on screen, else the latest). A report of an earlier request never
+// completes a later one. A close without a result waits a short grace (unscaled time) for a reward that
+// follows it, then completes the request as not earned, so the game never waits for a closed video.
 //
 // Slots are shared between threads and guarded by one lock, never held while a callback runs. A run-once
 // slot is taken out under the lock before its callback runs, so two racing reports run it once. A
@@ -46,6 +51,9 @@ public:
     static constexpr std::string_view CommonPrefix = "SDK common callback: ";
     static constexpr std::string_view UserSourcePrefix = "SDK user source: ";
     static constexpr std::string_view Separator = " | ";
+    static constexpr std::string_view RewardShowLine = "Reward ad shown";
+    // How long a closed rewarded video may still report its reward, in unscaled seconds.
+    static constexpr double RewardGraceSeconds = 1.0;
 
     // Setters of the slots (each replaces what was there).
     static void SetInitCallback(InitCallback callback);
@@ -80,14 +88,15 @@ public:
     // An interstitial closed, or could not be shown: its callback runs once on the main thread.
     static void OnInterstitialClosed();
     static void OnInterstitialShowFail(int code, std::string_view msg);
-    // A rewarded video ended with its reward flag, could not be shown, or closed without either report
-    // (then it counts as not earned). Whichever arrives first completes the request: the reward callback
-    // or the show-failed callback runs once on the main thread and both slots are emptied.
+    // A rewarded video was shown, ended with its reward flag, could not be shown, or closed (without a
+    // result it counts as not earned after the grace). The first result completes its request: the reward
+    // callback or the show-failed callback runs once on the main thread and both slots are emptied.
+    static void OnRewardShow();
     static void OnReward(std::string_view msg, int code, bool isReward);
     static void OnRewardShowFail(int code, std::string_view msg);
     static void OnRewardClosed();
     static void OnRewardClicked();
-    // Direct reports: the callback runs at once on the calling thread.
+    // Common, user-source and switch reports: their callbacks run on the main thread too.
     static void OnCommonCall(int _code, std::string_view _msg);
     static void OnUserSourceResult(bool _isOrganic, std::string_view _userSource);
     static void OnUserSourceResult(bool _isOrganic, std::string_view _userSource,
@@ -100,10 +109,12 @@ public:
     static void RunInitCallback();
     // The pending interstitial callback, once.
     static void RunInterstitialCallback();
-    // Completes the pending rewarded request: its reward callback with `isReward`; both slots emptied.
+    // Completes the latest rewarded request: its reward callback with `isReward`; both slots emptied.
     static void RunRewardCallback(bool isReward);
-    // Completes the pending rewarded request as not shown: its show-failed callback; both slots emptied.
+    // Completes the latest rewarded request as not shown: its show-failed callback; both slots emptied.
     static void RunRewardShowFailedCallback();
+    // Whether a rewarded request is waiting for its result.
+    static bool RewardPending();
 
     // The line of an interstitial show-failure code.
     static std::string_view InterstitialShowFailLine(int code);

@@ -95,9 +95,9 @@ void SDKUtilityTool::InitSDK(std::function<void()> initCallback) {
     WireServices();
     ORXSDKManager* manager = ORXSDKManager::Instance();
     manager->SetGameFocusListener([](bool hasFocus) { OnMainThread([hasFocus] { OnGameFocus(hasFocus); }); });
-    // The common report comes on the SDK's thread; its handling touches the saved progress and the bus.
+    // The handling touches the saved progress and the bus: main thread only (the bridge delivers there).
     manager->SetORXCommonCallback([](CommonCallbackCode code, const std::string& msg) {
-        PostToMainThread([code, msg] { SdkCallback(code, msg); });
+        OnMainThread([code, msg] { SdkCallback(code, msg); });
     });
     manager->InitSDK([] { InitMMOModule(); });
 }
@@ -175,11 +175,11 @@ bool SDKUtilityTool::ChannelCheck() {
 
 void SDKUtilityTool::GetUserSource(std::function<void(FunctionType, bool)> functionSwitchCallback) {
     LogTool::Log(GetUserSourceLine);
-    // Switch results come on the SDK's thread; the handling belongs to the main thread.
+    // The handling belongs to the main thread (where the bridge delivers switch results).
     ORXSDKManager::Instance()->SetFunctionSwitchListener(
         UserSourceSwitches(), [callback = std::move(functionSwitchCallback)](FunctionType type, bool res) {
             if (!callback) return;
-            PostToMainThread([callback, type, res] { callback(type, res); });
+            OnMainThread([callback, type, res] { callback(type, res); });
         });
 }
 

@@ -2,6 +2,8 @@
 // outcome but an earned reward), tips in the game's tip form, and the level start and end reports.
 #include <gtest/gtest.h>
 
+#include "sdk/ORXSDKCallback.h"
+
 #include <any>
 #include <functional>
 #include <ostream>
@@ -84,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         PlayRVCase{"Earned", [] { ScriptedNativeInterface::DeliverReward(true); }, 1, false},
         PlayRVCase{"NotEarned", [] { ScriptedNativeInterface::DeliverReward(false); }, 0, true},
         PlayRVCase{"ShowFailed", [] { ScriptedNativeInterface::DeliverRewardShowFail(); }, 0, true},
-        PlayRVCase{"ClosedWithoutAResult", [] { ScriptedNativeInterface::DeliverRewardClosed(); }, 0, true},
+        PlayRVCase{"ClosedWithoutAResultAfterTheGrace",
+                   [] {
+                       ScriptedNativeInterface::DeliverRewardClosed();
+                       engine::Engine::RunFor(static_cast<float>(ORXSDKCallback::RewardGraceSeconds) + 0.1f, 0.02f);
+                   },
+                   0, true},
         PlayRVCase{"EarnedTwiceFromTheSDKThread",
                    [] {
                        ScriptedNativeInterface::FromThread([] {

@@ -4,6 +4,8 @@
 // off complete at once.
 #include <gtest/gtest.h>
 
+#include "sdk/ORXSDKCallback.h"
+
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -116,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RVCase{"NotEarned", [] { ScriptedNativeInterface::DeliverReward(false); }, {false}, 0},
                       RVCase{"ShowFailed", [] { ScriptedNativeInterface::DeliverRewardShowFail(); }, {}, 1},
                       RVCase{"ClosedWithoutAResultIsNotEarned",
-                             [] { ScriptedNativeInterface::DeliverRewardClosed(); },
+                             [] {
+                                 ScriptedNativeInterface::DeliverRewardClosed();
+                                 engine::Engine::RunFor(static_cast<float>(ORXSDKCallback::RewardGraceSeconds) + 0.1f,
+                                                        0.02f);
+                             },
                              {false},
                              0},
                       RVCase{"EarnedThenClosed",

@@ -1,5 +1,5 @@
-// The pending-callback slots: which reports hop to the main thread and which run at once, run-once under
-// racing threads, the rewarded request's single completion, and the switch-name parsing.
+// The pending-callback slots: every report hops to the main thread, run-once under racing threads, the
+// rewarded request's single completion tied to its own reports, and the switch-name parsing.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "sdk/Loom.h"
 #include "sdk/ORXSDKCallback.h"
 #include "support/EngineTest.h"
@@ -47,6 +48,7 @@ TEST_F(ORXSDKCallbackTest, RacingDirectReportsRunARunOnceCallbackExactlyOnce) {
         ORXSDKCallback::SetORXCommonCallback([&](CommonCallbackCode, const std::string&) { ++runs; });
         Race([] { ORXSDKCallback::OnCommonCall(990001, "a"); },
              [] { ORXSDKCallback::OnCommonCall(990002, "b"); });
+        Engine::Tick(0.02f);
         ASSERT_EQ(runs.load(), 1) << "round " << round;
         EXPECT_FALSE(ORXSDKCallback::HasCommonCallback());
     }
@@ -77,6 +79,7 @@ TEST_F(ORXSDKCallbackTest, RegisteringWhileReportsArriveNeverRaces) {
     stop = true;
     reporter.join();
     ORXSDKCallback::OnUserSourceResult(true, "organic");  // whatever was parked last
+    Engine::Tick(0.02f);
     EXPECT_GE(runs.load(), 1);
     EXPECT_LE(runs.load(), 2000);
 }
@@ -150,7 +153,6 @@ TEST_F(ORXSDKCallbackTest, ARewardedRequestCompletesOnceByItsFirstReport) {
          },
          {"earned"}},
         {"no reward", [] { ORXSDKCallback::OnReward("skip", 1, false); }, {"not earned"}},
-        {"closed without a result", [] { ORXSDKCallback::OnRewardClosed(); }, {"not earned"}},
         {"show failure then a late reward",
          [] {
              ORXSDKCallback::OnRewardShowFail(3, "none");
@@ -169,22 +171,78 @@ TEST_F(ORXSDKCallbackTest, ARewardedRequestCompletesOnceByItsFirstReport) {
     }
 }
 
-TEST_F(ORXSDKCallbackTest, CommonReportRunsOnTheReportingThreadOnceWithItsCode) {
+// A closed video waits a grace (in unscaled time: the game is paused at time scale 0 during the ad) for
+// a reward that follows its close; after it, the request completes as not earned.
+TEST_F(ORXSDKCallbackTest, AClosedRewardedVideoWaitsAGraceForItsRewardThenCountsAsNotEarned) {
+    std::vector<std::string> ran;
+    auto park = [&] {
+        ORXSDKCallback::SetRewardCallbacks([&](bool earned) { ran.push_back(earned ? "earned" : "not earned"); },
+                                           [&] { ran.push_back("show failed"); });
+    };
+    engine::Time::SetTimeScale(0);
+    park();
+    std::thread([] { ORXSDKCallback::OnRewardClosed(); }).join();
+    Engine::RunFor(0.5f, 0.02f);
+    EXPECT_TRUE(ran.empty());
+    std::thread([] { ORXSDKCallback::OnReward("late", 0, true); }).join();
+    Engine::Tick(0.02f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"earned"}));
+
+    ran.clear();
+    park();
+    std::thread([] { ORXSDKCallback::OnRewardClosed(); }).join();
+    Engine::RunFor(static_cast<float>(ORXSDKCallback::RewardGraceSeconds) + 0.1f, 0.02f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"not earned"}));
+    EXPECT_FALSE(ORXSDKCallback::RewardPending());
+}
+
+// Reports are tied to the request they belong to: the late close of an earlier video (already completed
+// by its reward) does not complete the next request.
+TEST_F(ORXSDKCallbackTest, ALateCloseOfAnEarlierVideoLeavesTheNextRequestWaiting) {
+    std::vector<std::string> ran;
+    ORXSDKCallback::SetRewardCallbacks([&](bool earned) { ran.push_back(earned ? "first earned" : "first not"); },
+                                       nullptr);
+    ORXSDKCallback::OnRewardShow();
+    ORXSDKCallback::OnReward("ok", 0, true);
+    Engine::Tick(0.02f);
+    ORXSDKCallback::SetRewardCallbacks([&](bool earned) { ran.push_back(earned ? "second earned" : "second not"); },
+                                       nullptr);
+    ORXSDKCallback::OnRewardClosed();  // the first video's close, arriving late
+    Engine::RunFor(static_cast<float>(ORXSDKCallback::RewardGraceSeconds) + 0.5f, 0.02f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first earned"}));
+    EXPECT_TRUE(ORXSDKCallback::RewardPending());
+
+    ORXSDKCallback::OnRewardShow();
+    ORXSDKCallback::OnReward("ok", 0, true);
+    ORXSDKCallback::OnRewardClosed();
+    Engine::Tick(0.02f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first earned", "second earned"}));
+}
+
+// Common, user-source and switch reports only post from the SDK's thread: the game's callbacks run on the
+// main thread.
+TEST_F(ORXSDKCallbackTest, DirectReportsRunTheirCallbacksOnTheMainThread) {
     std::vector<CommonCallbackCode> codes;
-    std::thread::id ranOn;
+    std::vector<std::string> where;
     ORXSDKCallback::SetORXCommonCallback([&](CommonCallbackCode code, const std::string& msg) {
         codes.push_back(code);
-        ranOn = std::this_thread::get_id();
+        where.push_back(Loom::IsMainThread() ? "main" : "other");
         EXPECT_EQ(msg, "params");
     });
-    std::thread::id reporter;
+    ORXSDKCallback::SetORXUserSourceCallback(
+        [&](bool, const std::string&) { where.push_back(Loom::IsMainThread() ? "main" : "other"); });
+    ORXSDKCallback::SetFunctionSwitchCalllback(
+        [&](FunctionType, bool) { where.push_back(Loom::IsMainThread() ? "main" : "other"); });
     std::thread([&] {
-        reporter = std::this_thread::get_id();
         ORXSDKCallback::OnCommonCall(990001, "params");
         ORXSDKCallback::OnCommonCall(990002, "again");
+        ORXSDKCallback::OnUserSourceResult(true, "organic");
+        ORXSDKCallback::OnFunctionSwitchResult("Function_IP", true);
     }).join();
+    EXPECT_TRUE(where.empty());
+    Engine::Tick(0.02f);
     EXPECT_EQ(codes, (std::vector<CommonCallbackCode>{CommonCallbackCode::FirebaseOnlineParamGet_Succ}));
-    EXPECT_EQ(ranOn, reporter);
+    EXPECT_EQ(where, (std::vector<std::string>{"main", "main", "main"}));
 }
 
 TEST_F(ORXSDKCallbackTest, FunctionSwitchKeysParseByNameAndTheListenerStays) {
@@ -195,6 +253,7 @@ TEST_F(ORXSDKCallbackTest, FunctionSwitchKeysParseByNameAndTheListenerStays) {
     EXPECT_FALSE(ORXSDKCallback::OnFunctionSwitchResult("function_ip", true));
     EXPECT_FALSE(ORXSDKCallback::OnFunctionSwitchResult("Function_nothing", false));
     EXPECT_TRUE(ORXSDKCallback::OnFunctionSwitchResult("0", false));
+    Engine::Tick(0.02f);
     EXPECT_EQ(heard, (std::vector<std::pair<FunctionType, bool>>{{FunctionType::Function_IP, true},
                                                                  {FunctionType::Function_wangz, false}}));
     EXPECT_TRUE(capture.Contains("Function_nothing", engine::LogLevel::Error));
@@ -209,6 +268,7 @@ TEST_F(ORXSDKCallbackTest, AThrowingCallbackIsLoggedAndCountsAsRun) {
     engine::LogCapture capture;
     std::thread([] { ORXSDKCallback::OnCommonCall(990001, ""); }).join();
     ORXSDKCallback::OnCommonCall(990001, "");
+    Engine::Tick(0.02f);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(capture.Contains("handler broke", engine::LogLevel::Error));
 }

@@ -1,0 +1,6 @@
+package com.elementlines.sdk;
+
+/** The SDK's common report: a code and a message. */
+public interface CommonListener {
+    void onCall(int code, String msg);
+}

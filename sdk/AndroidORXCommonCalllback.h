@@ -1,0 +1,18 @@
+#pragma once
+// The common proxy: the SDK's code and message, handed to the common callback once on the main thread.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sdk/AndroidJavaProxy.h"
+
+class AndroidORXCommonCalllback : public AndroidJavaProxy {
+public:
+    static constexpr std::string_view InterfaceName = "com/elementlines/sdk/CommonListener";
+
+    // A new listener object; null when the Java proxy cannot be made (logged).
+    static std::shared_ptr<AndroidORXCommonCalllback> Create();
+    // One Java call of the listener, on the calling (Java) thread.
+    static void Dispatch(std::string_view method, const std::vector<engine::java::JavaValue>& args);
+};

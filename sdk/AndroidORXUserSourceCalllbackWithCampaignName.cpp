@@ -1,0 +1,19 @@
+#include "sdk/AndroidORXUserSourceCalllbackWithCampaignName.h"
+
+#include <stdexcept>
+
+#include "sdk/AndroidInterADORXAdCallback.h"
+#include "sdk/ORXDebugger.h"
+#include "sdk/ORXSDKCallback.h"
+
+std::shared_ptr<AndroidORXUserSourceCalllbackWithCampaignName> AndroidORXUserSourceCalllbackWithCampaignName::Create() {
+    auto proxy = std::make_shared<AndroidORXUserSourceCalllbackWithCampaignName>();
+    if (!proxy->Make(InterfaceName, &Dispatch)) return nullptr;
+    return proxy;
+}
+
+void AndroidORXUserSourceCalllbackWithCampaignName::Dispatch(std::string_view method, const std::vector<engine::java::JavaValue>& args) {
+    (void)args;
+    if (method == "onResult")
+        ORXSDKCallback::OnUserSourceResult(Bool(args, 0), Text(args, 1), Text(args, 2));
+}
