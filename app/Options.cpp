@@ -1,8 +1,11 @@
 #include "app/Options.h"
 
+#include "app/AssetLocation.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
@@ -182,14 +185,6 @@ std::string CheckDataDir(const fs::path& folder) {
     return {};
 }
 
-std::span<const std::string_view> RequiredAssets() {
-    static constexpr std::array<std::string_view, 6> kRequired = {
-        "scenes/Start.json", "scenes/Main.json", "scenes/Game.json", "resources/Canvas.json",
-        "cfgdata.bytes",     "resources/bundles/levelmap.bytes",
-    };
-    return kRequired;
-}
-
 std::string CheckAssetFolder(const fs::path& folder) {
     const std::string head = "elementlines: --assets " + folder.string() + ": ";
     std::error_code ec;
@@ -198,9 +193,8 @@ std::string CheckAssetFolder(const fs::path& folder) {
     if (!fs::is_directory(status)) return head + "not a folder";
     if (fs::directory_iterator(folder, ec) == fs::directory_iterator() || ec)
         return head + (ec ? "cannot be read (" + ec.message() + ")" : std::string("the folder is empty"));
-    for (std::string_view asset : RequiredAssets())
-        if (!fs::is_regular_file(folder / asset, ec)) return head + "asset not found: " + std::string(asset);
-    return {};
+    const std::string missing = AssetLocation::FirstMissing({folder.string()});
+    return missing.empty() ? std::string() : head + "asset not found: " + missing;
 }
 
 }  // namespace app

@@ -66,11 +66,8 @@ std::vector<std::string> SettleRun(Options& options, bool headless);
 // kept and why, or an empty string when saves can be kept there.
 std::string CheckDataDir(const std::filesystem::path& folder);
 
-// The asset files the game cannot start without, relative to an asset folder.
-std::span<const std::string_view> RequiredAssets();
-
 // Checks an --assets folder: returns one line naming the folder and what is wrong with it (missing, not a
-// folder, empty, or the first required asset it lacks), or an empty string.
+// folder, empty, or the first of AssetLocation::RequiredAssets it lacks), or an empty string.
 std::string CheckAssetFolder(const std::filesystem::path& folder);
 
 }  // namespace app

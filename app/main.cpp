@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -18,8 +17,8 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "framework/StartupTimeline.h"
+#include "app/AssetLocation.h"
 #include "app/Options.h"
-#include "BuildPaths.h"
 
 namespace {
 
@@ -29,12 +28,13 @@ constexpr const char* kVersion = "0.1.0";
 constexpr const char* kBuildId = "0.1.0-desktop";
 constexpr const char* kFirstScene = "Start";
 
-void InstallPlatform(const app::Options& options) {
+void InstallPlatform(const app::Options& options, const std::string& dataPath) {
     engine::DesktopPlatformConfig config;
     config.productName = kProductName;
     config.applicationIdentifier = kApplicationId;
     config.version = kVersion;
     config.buildId = kBuildId;
+    config.dataPath = dataPath;
     auto platform = std::make_unique<engine::DesktopPlatform>(config);
     if (!options.dataDir.empty()) platform->SetPersistentDataPath(options.dataDir);
     engine::Platform::Set(std::move(platform));
@@ -60,8 +60,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
-        engine::Engine::SetAssetRoots({options.assets, GAME_BUILT_ASSET_DIR});
     }
+    const std::vector<std::string> assetRoots =
+        app::AssetLocation::Roots(options.assets, app::AssetLocation::Executable(argc > 0 ? argv[0] : nullptr));
+    if (const std::string missing = app::AssetLocation::FirstMissing(assetRoots); !missing.empty()) {
+        std::string folders;
+        for (const std::string& root : assetRoots) folders += (folders.empty() ? "" : ", ") + root;
+        std::fprintf(stderr, "elementlines: no game assets in %s: asset not found: %s (give --assets DIR)\n",
+                     folders.c_str(), missing.c_str());
+        return 2;
+    }
+    app::AssetLocation::Apply(assetRoots);
     if (!options.dataDir.empty()) {
         const std::string error = app::CheckDataDir(options.dataDir);
         if (!error.empty()) {
@@ -69,7 +78,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    InstallPlatform(options);
+    InstallPlatform(options, assetRoots.front());
 
     engine::FrontendOptions frontend;
     frontend.title = "Element Lines";

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AssetLocation.h"
 #include "app/Options.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST_F(OptionFolders, AssetFolderMustHoldEveryRequiredAsset) {
 
     // Filled one asset at a time, the error names the first one still missing, then none.
     const fs::path full = mRoot / "full";
-    for (std::string_view asset : app::RequiredAssets()) {
+    for (std::string_view asset : app::AssetLocation::RequiredAssets()) {
         Touch(full / "unrelated.txt");
         const std::string error = app::CheckAssetFolder(full);
         EXPECT_NE(error.find("--assets " + full.string()), std::string::npos) << error;
