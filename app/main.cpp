@@ -28,13 +28,12 @@ constexpr const char* kVersion = "0.1.0";
 constexpr const char* kBuildId = "0.1.0-desktop";
 constexpr const char* kFirstScene = "Start";
 
-void InstallPlatform(const app::Options& options, const std::string& dataPath) {
+void InstallPlatform(const app::Options& options) {
     engine::DesktopPlatformConfig config;
     config.productName = kProductName;
     config.applicationIdentifier = kApplicationId;
     config.version = kVersion;
     config.buildId = kBuildId;
-    config.dataPath = dataPath;
     auto platform = std::make_unique<engine::DesktopPlatform>(config);
     if (!options.dataDir.empty()) platform->SetPersistentDataPath(options.dataDir);
     engine::Platform::Set(std::move(platform));
@@ -78,7 +77,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    InstallPlatform(options, assetRoots.front());
+    InstallPlatform(options);
 
     engine::FrontendOptions frontend;
     frontend.title = "Element Lines";
