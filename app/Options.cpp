@@ -79,6 +79,8 @@ constexpr std::array kOptionTable = {
               [](Options& o, std::string_view v) { return NonEmpty(v, o.assets); }},
     OptionRow{"--no-audio", "", "do not open an audio device",
               [](Options& o, std::string_view) { o.audio = false; return std::string(); }},
+    OptionRow{"--debug-save-loop", "", "debug: save a counter every frame, printing each completed save",
+              [](Options& o, std::string_view) { o.debugSaveLoop = true; return std::string(); }},
     OptionRow{"--help", "", "print this help and exit", Help},
 };
 

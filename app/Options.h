@@ -19,6 +19,7 @@ struct Options {
     double seconds = 0;  // 0: until the window closes (headless: the default run length)
     bool headless = false;
     bool audio = true;
+    bool debugSaveLoop = false;  // save a counter every frame (tools/kill_test.sh)
 };
 
 // Reads `value` into the option's field; returns the error (what is wrong with the value, without the

@@ -19,6 +19,7 @@
 #include "framework/StartupTimeline.h"
 #include "app/AssetLocation.h"
 #include "app/Options.h"
+#include "app/SaveLoop.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         frontend.screenshotFolder = options.out;
     }
 
+    if (options.debugSaveLoop) app::SaveLoop::Install();
     StartupTimeline::Start();
     engine::SceneManager::LoadScene(kFirstScene);
 

@@ -127,6 +127,23 @@ TEST_F(GameRunTest, AssetsFolderGivesEveryAssetTheTablesIncluded) {
     EXPECT_NE(damaged.err.find("tables file shorter than its prefix " + tables), std::string::npos) << damaged.err;
 }
 
+TEST_F(GameRunTest, TheSaveLoopPrintsEachCompletedSaveAndARestartFindsTheLast) {
+    const GameRun first = RunHeadless({"--debug-save-loop", "--seconds", "0.5"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.out.find("save-loop: found save none\n"), std::string::npos) << first.out;
+    const size_t last = first.out.rfind("save-loop: saved ");
+    ASSERT_NE(last, std::string::npos) << first.out;
+    const long long saved = std::stoll(first.out.substr(last + 17));
+    EXPECT_NEAR(saved, 30, 1);  // one save a frame: 0.5 s of 1/60 s frames
+
+    const GameRun second = RunHeadless({"--debug-save-loop", "--seconds", "0.1"});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(second.out.find("save-loop: found save " + std::to_string(saved) + "\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("save-loop: found prefs " + std::to_string(saved) + "\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("save-loop: saved " + std::to_string(saved + 1) + "\n"), std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find("failed)"), std::string::npos) << second.out;
+}
+
 TEST_F(GameRunTest, AppliedRootsPointResourcesTablesAndFontsAtTheFolder) {
     const std::vector<std::string> savedRoots = engine::Engine::AssetRoots();
     const std::string savedTables = ConfigManager::DataFolder();
