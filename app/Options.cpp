@@ -2,6 +2,7 @@
 
 #include "app/AssetLocation.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -153,7 +154,7 @@ ParseResult ParseOptions(int argc, char** argv, Options& options) {
 std::vector<std::string> SettleRun(Options& options, bool headless) {
     if (headless) {
         if (options.seconds <= 0) options.seconds = kDefaultHeadlessSeconds;
-        if (options.screenshotTimes.empty()) options.screenshotTimes = {options.seconds - 0.05};
+        if (options.screenshotTimes.empty()) options.screenshotTimes = {std::max(0.0, options.seconds - 0.05)};
     }
     std::vector<std::string> warnings;
     if (options.seconds <= 0) return warnings;  // a window runs until it is closed

@@ -8,7 +8,8 @@
 # usage: scripts/fuzz.sh [RUNS] [TARGET...]
 #   RUNS     inputs per target (default: $FUZZ_RUNS, else 20000)
 #   TARGET   names without the fuzz_ prefix (default: every target)
-# environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (build jobs, default 5),
+# environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (build jobs, default 5), FUZZ_SEED_BUILD (a
+#              built normal tree for the built assets and the game, default build; else built here),
 #              FUZZ_PARALLEL (targets run at once, default 1), FUZZ_SEED_ONLY=1 (build and seed, no runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,11 +24,18 @@ launcher=()
 if command -v ccache > /dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DGAME_BUILD_FUZZ=ON -DGAME_WERROR=ON -DGAME_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" > /dev/null
-cmake --build "$BUILD" -j "$JOBS" --target fuzz_targets built_assets game_app
+# The built assets and the game that writes seed files come from the normal build tree when it has them.
+SEED_BUILD=${FUZZ_SEED_BUILD:-build}
+if [ -x "$SEED_BUILD/app/elementlines" ] && [ -f "$SEED_BUILD/built_assets/cfgdata.bytes" ]; then
+  cmake --build "$BUILD" -j "$JOBS" --target fuzz_targets
+else
+  SEED_BUILD=$BUILD
+  cmake --build "$BUILD" -j "$JOBS" --target fuzz_targets built_assets game_app
+fi
 
 FUZZ_BIN="$BUILD/tests/fuzz"
 CORPUS="$BUILD/fuzz-corpus"
-BUILT="$BUILD/built_assets"
+BUILT="$SEED_BUILD/built_assets"
 TARGETS=("$@")
 if [ ${#TARGETS[@]} -eq 0 ]; then
   for source in tests/fuzz/*.cpp; do
@@ -45,7 +53,7 @@ seed() {
   local file out
   for file in "$@"; do
     [ -f "$file" ] || continue
-    out="$CORPUS/$target/seed-$selector-$(echo "$file" | tr '/' '_')"
+    out="$CORPUS/$target/seed-$selector-$(echo "${file#"$GAME_OUT"/}" | tr '/' '_')"
     if [ "$selector" = - ]; then
       cp "$file" "$out"
     else
@@ -71,7 +79,7 @@ seed_text() {
 # Files the game writes itself: a first launch's save and preferences, and a screenshot.
 GAME_OUT=$(mktemp -d)
 trap 'rm -rf "$GAME_OUT"' EXIT
-"$BUILD/app/elementlines" --headless --no-audio --data-dir "$GAME_OUT/data" --out "$GAME_OUT/shots" > /dev/null 2>&1 || true
+"$SEED_BUILD/app/elementlines" --headless --no-audio --data-dir "$GAME_OUT/data" --out "$GAME_OUT/shots" > /dev/null 2>&1 || true
 # The level-map bundle unmasked (the mask is a 4-byte XOR from the first byte; framework/Encypt.h).
 perl -e 'binmode STDIN; binmode STDOUT; local $/; my @k = (0x3C, 0xA7, 0x5E, 0x91); my $d = <STDIN>; my $i = 0;
   print join("", map { chr(ord($_) ^ $k[$i++ % 4]) } split(//, $d));' \

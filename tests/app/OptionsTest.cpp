@@ -149,6 +149,11 @@ TEST(Options, HeadlessDefaultsAndScreenshotsPastTheEndAreReported) {
     ASSERT_EQ(headless.screenshotTimes.size(), 1u);
     EXPECT_LT(headless.screenshotTimes[0], headless.seconds);
 
+    Options shortRun;
+    ASSERT_EQ(Parse({"--seconds", "0.01"}, shortRun).action, Action::Run);
+    EXPECT_TRUE(app::SettleRun(shortRun, true).empty());
+    EXPECT_EQ(shortRun.screenshotTimes, std::vector<double>{0.0});
+
     Options late;
     ASSERT_EQ(Parse({"--seconds", "3", "--screenshot-at", "1,7.5"}, late).action, Action::Run);
     const std::vector<std::string> warnings = app::SettleRun(late, true);
