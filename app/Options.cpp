@@ -194,9 +194,9 @@ std::string CheckAssetFolder(const fs::path& folder) {
     const fs::file_status status = fs::status(folder, ec);
     if (!fs::exists(status)) return head + "no such folder";
     if (!fs::is_directory(status)) return head + "not a folder";
-    if (fs::directory_iterator(folder, ec) == fs::directory_iterator() || ec)
-        return head + (ec ? "cannot be read (" + ec.message() + ")" : std::string("the folder is empty"));
     const std::string missing = AssetLocation::FirstMissing({folder.string()});
+    if (fs::directory_iterator(folder, ec) == fs::directory_iterator() || ec)
+        return head + (ec ? "cannot be read (" + ec.message() + ")" : "the folder is empty: asset not found: " + missing);
     return missing.empty() ? std::string() : head + "asset not found: " + missing;
 }
 

@@ -203,7 +203,8 @@ TEST_F(OptionFolders, AssetFolderMustHoldEveryRequiredAsset) {
     Touch(mRoot / "file");
     EXPECT_NE(app::CheckAssetFolder(mRoot / "file").find("not a folder"), std::string::npos);
     fs::create_directories(mRoot / "empty");
-    EXPECT_NE(app::CheckAssetFolder(mRoot / "empty").find("the folder is empty"), std::string::npos);
+    EXPECT_NE(app::CheckAssetFolder(mRoot / "empty").find("the folder is empty: asset not found: scenes/Start.json"),
+              std::string::npos);
 
     // Filled one asset at a time, the error names the first one still missing, then none.
     const fs::path full = mRoot / "full";
