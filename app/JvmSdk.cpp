@@ -1,4 +1,4 @@
-#include "JvmSdk.h"
+#include "app/JvmSdk.h"
 
 #include <string>
 #include <string_view>
@@ -9,43 +9,13 @@
 #include "sdk/ORXNativeInterfaceAndroid.h"
 
 namespace {
-bool gWanted = false;
-std::string gClassPath;
 constexpr const char* kStandInClass = "com/elementlines/sdk/ElementSdk";
 }  // namespace
 
-int JvmSdk::ParseOption(int argc, char** argv, int& i) {
-    std::string_view a = argv[i];
-    if (a != "--sdk" && a != "--classpath") return 0;
-    if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs a value\n", argv[i]);
-        return -1;
-    }
-    std::string_view v = argv[++i];
-    if (a == "--classpath") {
-        gClassPath = std::string(v);
-        return 1;
-    }
-    if (v == "jvm") gWanted = true;
-    else if (v == "none") gWanted = false;
-    else {
-        std::fprintf(stderr, "--sdk takes jvm or none, not %s\n", argv[i]);
-        return -1;
-    }
-    return 1;
-}
-
-void JvmSdk::PrintUsage() {
-    std::puts(
-        "  --sdk jvm|none        run the SDK bridge's Android back-end in a Java VM (default: none, the\n"
-        "                        no-device back-end)\n"
-        "  --classpath PATH      class path of the Java SDK for --sdk jvm (default: the built stand-in jar)");
-}
-
-void JvmSdk::Start() {
-    if (!gWanted) return;
+void JvmSdk::Start(bool wanted, const std::string& classPath) {
+    if (!wanted) return;
     engine::java::JavaRuntimeOptions options;
-    options.classPath = gClassPath;
+    options.classPath = classPath;
     std::string error;
     if (!engine::java::JavaRuntime::Start(options, &error)) {
         std::fprintf(stderr, "no Java VM (%s): the no-device SDK back-end runs\n", error.c_str());

@@ -4,16 +4,13 @@
 // without it the no-device back-end runs. At exit it prints which back-end ran and the stand-in's journal
 // of calls, then shuts the VM down.
 #include <cstdio>
+#include <string>
 
 class JvmSdk {
 public:
-    // Takes the option at argv[i] when it is one of these (advancing i past its value): 1 taken, 0 not
-    // ours, -1 taken but malformed (printed).
-    static int ParseOption(int argc, char** argv, int& i);
-    static void PrintUsage();
-    // Starts the VM and installs the Android back-end when asked; a VM that cannot start is reported and
-    // the no-device back-end runs.
-    static void Start();
+    // Starts the VM (class path `classPath`, empty: the built stand-in jar) and installs the Android
+    // back-end when `wanted`; a VM that cannot start is reported and the no-device back-end runs.
+    static void Start(bool wanted, const std::string& classPath);
     // Prints the back-end that ran and the stand-in's journal; shuts the VM down.
     static void Finish(std::FILE* out);
 };

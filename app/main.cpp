@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -18,8 +17,10 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "framework/StartupTimeline.h"
-#include "BuildPaths.h"
-#include "JvmSdk.h"
+#include "app/AssetLocation.h"
+#include "app/Options.h"
+#include "app/SaveLoop.h"
+#include "app/JvmSdk.h"
 
 namespace {
 
@@ -28,95 +29,15 @@ constexpr const char* kApplicationId = "com.elementlines.game";
 constexpr const char* kVersion = "0.1.0";
 constexpr const char* kBuildId = "0.1.0-desktop";
 constexpr const char* kFirstScene = "Start";
-constexpr float kDefaultHeadlessSeconds = 8.0f;
 
-struct Options {
-    std::string assets;
-    std::string dataDir;
-    std::string out = "screenshots";
-    std::vector<float> screenshotTimes;
-    float seconds = 0;  // 0: until the window closes (headless: kDefaultHeadlessSeconds)
-    bool headless = false;
-    bool audio = true;
-};
-
-void PrintUsage() {
-    std::puts(
-        "usage: elementlines [options]\n"
-        "  --headless            run without a window (the default when no display is present)\n"
-        "  --seconds N           stop after N seconds of running time\n"
-        "  --screenshot-at T     write a screenshot at T seconds (repeatable, or a comma list)\n"
-        "  --out DIR             folder for screenshots (default: ./screenshots)\n"
-        "  --data-dir DIR        keep saves and preferences in DIR\n"
-        "  --assets DIR          read the game's assets from DIR\n"
-        "  --no-audio            do not open an audio device");
-    JvmSdk::PrintUsage();
-}
-
-bool ParseTimes(std::string_view text, std::vector<float>& out) {
-    while (!text.empty()) {
-        size_t comma = text.find(',');
-        std::string piece(text.substr(0, comma));
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-        char* end = nullptr;
-        float t = std::strtof(piece.c_str(), &end);
-        if (piece.empty() || *end != '\0' || t < 0) return false;
-        out.push_back(t);
-    }
-    return true;
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            PrintUsage();
-            std::exit(0);
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--no-audio") {
-            o.audio = false;
-        } else if (a == "--assets") {
-            if (!value(o.assets)) return false;
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return false;
-        } else if (a == "--out") {
-            if (!value(o.out)) return false;
-        } else if (a == "--seconds") {
-            if (!value(v)) return false;
-            char* end = nullptr;
-            o.seconds = std::strtof(v.c_str(), &end);
-            if (*end != '\0' || o.seconds < 0) return false;
-        } else if (a == "--screenshot-at") {
-            if (!value(v) || !ParseTimes(v, o.screenshotTimes)) return false;
-        } else if (int taken = JvmSdk::ParseOption(argc, argv, i)) {
-            if (taken < 0) return false;
-        } else {
-            std::fprintf(stderr, "unknown option %s\n", argv[i]);
-            return false;
-        }
-    }
-    return true;
-}
-
-void InstallPlatform(const Options& options) {
+void InstallPlatform(const app::Options& options) {
     engine::DesktopPlatformConfig config;
     config.productName = kProductName;
     config.applicationIdentifier = kApplicationId;
     config.version = kVersion;
     config.buildId = kBuildId;
     auto platform = std::make_unique<engine::DesktopPlatform>(config);
-    if (!options.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.dataDir, ec);
-        platform->SetPersistentDataPath(options.dataDir);
-    }
+    if (!options.dataDir.empty()) platform->SetPersistentDataPath(options.dataDir);
     engine::Platform::Set(std::move(platform));
 }
 
@@ -124,33 +45,64 @@ void InstallPlatform(const Options& options) {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
-    Options options;
-    if (!Parse(argc, argv, options)) {
-        PrintUsage();
+    app::Options options;
+    const app::ParseResult parsed = app::ParseOptions(argc, argv, options);
+    if (parsed.action == app::ParseResult::Action::Help) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.action == app::ParseResult::Action::Fail) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
         return 2;
     }
-    if (!options.assets.empty()) engine::Engine::SetAssetRoots({options.assets, GAME_BUILT_ASSET_DIR});
+    if (!options.assets.empty()) {
+        const std::string error = app::CheckAssetFolder(options.assets);
+        if (!error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    const std::vector<std::string> assetRoots =
+        app::AssetLocation::Roots(options.assets, app::AssetLocation::Executable(argc > 0 ? argv[0] : nullptr));
+    if (const std::string missing = app::AssetLocation::FirstMissing(assetRoots); !missing.empty()) {
+        std::string folders;
+        for (const std::string& root : assetRoots) folders += (folders.empty() ? "" : ", ") + root;
+        std::fprintf(stderr, "elementlines: no game assets in %s: asset not found: %s (give --assets DIR)\n",
+                     folders.c_str(), missing.c_str());
+        return 2;
+    }
+    app::AssetLocation::Apply(assetRoots);
+    if (!options.dataDir.empty()) {
+        const std::string error = app::CheckDataDir(options.dataDir);
+        if (!error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!options.classPath.empty() && !options.sdkJvm) {
+        std::fprintf(stderr, "elementlines: --classpath: needs --sdk jvm\n");
+        return 2;
+    }
     InstallPlatform(options);
-    JvmSdk::Start();
+    JvmSdk::Start(options.sdkJvm, options.classPath);
 
     engine::FrontendOptions frontend;
     frontend.title = "Element Lines";
     frontend.audio = options.audio;
     frontend.headless = options.headless || !engine::Frontend::HasDisplay();
-    frontend.maxSeconds = options.seconds;
-    if (frontend.headless) {
-        if (frontend.maxSeconds <= 0) frontend.maxSeconds = kDefaultHeadlessSeconds;
-        if (options.screenshotTimes.empty()) options.screenshotTimes = {frontend.maxSeconds - 0.05f};
-        if (!options.headless)
-            std::printf("no display found: running headless for %.1f s\n", frontend.maxSeconds);
-    }
+    for (const std::string& warning : app::SettleRun(options, frontend.headless))
+        std::fprintf(stderr, "%s\n", warning.c_str());
+    frontend.maxSeconds = static_cast<float>(options.seconds);
+    if (frontend.headless && !options.headless)
+        std::printf("no display found: running headless for %.1f s\n", options.seconds);
     if (!options.screenshotTimes.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.out, ec);
-        frontend.screenshotTimes = options.screenshotTimes;
+        for (double t : options.screenshotTimes) frontend.screenshotTimes.push_back(static_cast<float>(t));
         frontend.screenshotFolder = options.out;
     }
 
+    if (options.debugSaveLoop) app::SaveLoop::Install();
     StartupTimeline::Start();
     engine::SceneManager::LoadScene(kFirstScene);
 

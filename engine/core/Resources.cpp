@@ -78,7 +78,8 @@ Object* BuildJsonAsset(const std::string& path, const std::vector<uint8_t>& byte
         TemplateIO::SetSource(*go, shared, path);
         return go.release();
     }
-    std::string typeName = j.value("type", std::string());
+    auto typeIt = j.find("type");
+    std::string typeName = typeIt != j.end() && typeIt->is_string() ? typeIt->get<std::string>() : std::string();
     const TypeInfo* actual = TypeRegistry::Find(typeName);
     if (!actual || !actual->create || !actual->IsA(&type)) {
         Log::Format(LogLevel::Error, "resource '", path, "': '", typeName, "' is not a ", type.name);

@@ -15,6 +15,13 @@ using nlohmann::json;
 
 namespace {
 
+// A text field of a JSON object; `fallback` when the field is missing, is not text, or `j` is no object.
+std::string TextOr(const json& j, const char* key, std::string fallback) {
+    if (!j.is_object()) return fallback;
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
 // "Name" or "Name[k]" (the k-th child of that name).
 struct PathPart {
     std::string_view name;
@@ -168,7 +175,8 @@ private:
             if (type->IsA(&Transform::StaticType()) || type == &Component::StaticType()) {
                 if (!j.contains("component") || j["component"] == "Transform") return go->transform();
             }
-            size_t index = j.value("index", size_t{0});
+            size_t index = 0;
+            if (auto it = j.find("index"); it != j.end() && it->is_number_unsigned()) index = it->get<size_t>();
             for (const auto& c : go->components())
                 if (c->GetTypeInfo() && c->GetTypeInfo()->IsA(type) && index-- == 0) return c.get();
             Log::Format(LogLevel::Error, p.where, ": '", j["ref"].get<std::string>(), "' has no ", type->name);
@@ -225,7 +233,7 @@ public:
             }
             go = CopyTree(*source);
         } else {
-            go = std::make_unique<GameObject>(j.value("name", std::string("GameObject")));
+            go = std::make_unique<GameObject>(TextOr(j, "name", "GameObject"));
         }
         if (j.contains("name") && j["name"].is_string()) go->SetName(j["name"].get<std::string>());
         if (j.contains("tag") && j["tag"].is_string()) go->mTag = j["tag"].get<std::string>();
@@ -235,7 +243,7 @@ public:
 
         if (j.contains("transform") && j["transform"].is_object()) {
             const json& t = j["transform"];
-            std::string typeName = t.value("type", std::string("Transform"));
+            std::string typeName = TextOr(t, "type", "Transform");
             const TypeInfo* type = TypeRegistry::Find(typeName);
             if (!type || !type->IsA(&Transform::StaticType()) || !type->create) {
                 Log::Format(LogLevel::Error, ctx.Where(), ": '", typeName, "' is not a transform type at '", here, "'");
@@ -248,7 +256,7 @@ public:
         }
         if (j.contains("components") && j["components"].is_array()) {
             for (const auto& cj : j["components"]) {
-                std::string typeName = cj.is_object() ? cj.value("type", std::string()) : std::string();
+                std::string typeName = TextOr(cj, "type", {});
                 const TypeInfo* type = TypeRegistry::Find(typeName);
                 if (!type || !type->create || !type->IsA(&Component::StaticType())) {
                     Log::Format(LogLevel::Error, ctx.Where(), ": unknown component type '", typeName, "' at '", here, "'");

@@ -15,8 +15,8 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "BuildPaths.h"
 
 extern char** environ;
 
@@ -207,11 +207,8 @@ void DesktopPlatform::SetPersistentDataPath(fs::path folder) {
 
 fs::path DesktopPlatform::DataPath() const {
     if (!mConfig.dataPath.empty()) return mConfig.dataPath;
-#ifdef GAME_ASSET_DIR
-    return fs::path(GAME_ASSET_DIR);
-#else
-    return fs::path("assets");
-#endif
+    const std::vector<std::string>& roots = Engine::AssetRoots();
+    return roots.empty() ? fs::path("assets") : fs::path(roots.front());
 }
 
 SystemLanguage DesktopPlatform::Language() const { return LanguageFromEnvironment(mEnvironment); }

@@ -19,7 +19,7 @@ struct DesktopPlatformConfig {
     std::string applicationIdentifier = "com.example.game";
     std::string version = "0.0.0";
     std::string buildId = "dev";
-    std::filesystem::path dataPath;  // empty: the built-in assets folder
+    std::filesystem::path dataPath;  // empty: the engine's first asset root
 };
 
 class DesktopPlatform : public IPlatform {

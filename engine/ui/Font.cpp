@@ -11,13 +11,15 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Utf8.h"
-#include "BuildPaths.h"
 
 namespace engine {
 namespace {
 
+// The folder of font files under each asset root.
+constexpr const char* kAssetFontFolder = "fonts";
 constexpr const char* kSystemFonts[] = {
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
@@ -107,7 +109,7 @@ struct FontRegistry {
     std::unique_ptr<Font> fixedMetrics;  // the default when no font file is found
     Font* defaultFont = nullptr;
     std::string defaultPath;
-    std::string assetDirectory = std::string(GAME_ASSET_DIR) + "/fonts";
+    std::string assetDirectory;  // empty: the fonts folder of each asset root
 
     static FontRegistry& Get() {
         static FontRegistry* registry = new FontRegistry();  // never destroyed: fonts outlive statics
@@ -182,22 +184,31 @@ struct FontRegistry {
         if (!defaultPath.empty()) return LoadLocked(defaultPath);
 
         std::error_code ec;
-        std::vector<std::filesystem::path> candidates;
-        for (std::filesystem::directory_iterator it(assetDirectory, ec), end; !ec && it != end;
-             it.increment(ec)) {
-            if (it->is_regular_file(ec) && HasFontExtension(it->path())) candidates.push_back(it->path());
-        }
-        std::sort(candidates.begin(), candidates.end());
-        for (const auto& candidate : candidates) {
-            Font& font = LoadLocked(candidate.string());
-            if (font.HasFace()) return font;
+        std::vector<std::string> folders;
+        if (!assetDirectory.empty())
+            folders.push_back(assetDirectory);
+        else
+            for (const std::string& root : Engine::AssetRoots()) folders.push_back(root + "/" + kAssetFontFolder);
+        for (const std::string& folder : folders) {
+            std::vector<std::filesystem::path> candidates;
+            for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+                if (it->is_regular_file(ec) && HasFontExtension(it->path())) candidates.push_back(it->path());
+            }
+            ec.clear();
+            std::sort(candidates.begin(), candidates.end());
+            for (const auto& candidate : candidates) {
+                Font& font = LoadLocked(candidate.string());
+                if (font.HasFace()) return font;
+            }
         }
         for (const char* system : kSystemFonts) {
             if (!std::filesystem::is_regular_file(system, ec)) continue;
             Font& font = LoadLocked(system);
             if (font.HasFace()) return font;
         }
-        Log::Format(LogLevel::Error, "Font: no font file found in '", assetDirectory, "' nor at ",
+        std::string searched;
+        for (const std::string& folder : folders) searched += (searched.empty() ? "'" : ", '") + folder + "'";
+        Log::Format(LogLevel::Error, "Font: no font file found in ", searched.empty() ? "no folder" : searched, " nor at ",
                     kSystemFonts[0], " or ", kSystemFonts[1],
                     "; install the Debian package fonts-wqy-microhei (Latin and Chinese). Text is measured "
                     "with fixed advances and drawn without glyphs.");

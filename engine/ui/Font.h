@@ -31,12 +31,14 @@ struct RasterizedGlyph {
 class Font {
 public:
     // The game's font: the path given to SetDefaultFontPath, else the first font file in the asset font
-    // folder, else the system's WenQuanYi Micro Hei, else DejaVu Sans, else fixed-advance metrics.
+    // folder (SetAssetFontDirectory; unset: the first `fonts` folder of the engine's asset roots that holds
+    // one), else the system's WenQuanYi Micro Hei, else DejaVu Sans, else fixed-advance metrics.
     static Font& Default();
     // The font of a file, opened once and kept for the process; a file that cannot be read logs an error
     // and gives a font with fixed-advance metrics.
     static Font& Load(const std::string& path);
-    // An empty path goes back to searching. Both setters make the next Default() search again.
+    // An empty path goes back to searching (an empty directory: the asset roots' font folders). Both setters
+    // make the next Default() search again.
     static void SetDefaultFontPath(std::string path);
     static void SetAssetFontDirectory(std::string directory);
 

@@ -1,0 +1,186 @@
+// The built game run as a user runs it: bad command lines are refused with one line on stderr, the
+// default headless run of a first launch reaches the main screen, and --assets redirects every asset.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
+#include "app/AssetLocation.h"
+#include "data/ConfigManager.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Font.h"
+#include "BuildPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mRoot = fs::temp_directory_path() / ("game-run-test-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(mRoot);
+        fs::create_directories(mRoot);
+    }
+    void TearDown() override { fs::remove_all(mRoot); }
+
+    // The installed layout of the assets: the source folder and the built assets in one folder.
+    fs::path MergedAssets() {
+        const fs::path folder = mRoot / "assets";
+        const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+        fs::copy(GAME_ASSET_DIR, folder, options);
+        fs::copy(GAME_BUILT_ASSET_DIR, folder, options);
+        return folder;
+    }
+
+    GameRun Run(std::vector<std::string> args) { return RunGame(args, mRoot / "run"); }
+
+    // A headless run without audio, with saves in a fresh folder of the test's own.
+    GameRun RunHeadless(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--no-audio", "--data-dir", (mRoot / "data").string(), "--out",
+                                   (mRoot / "shots").string()});
+        return Run(args);
+    }
+
+    static size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+    fs::path mRoot;
+};
+
+struct RefusedRun {
+    std::vector<std::string> args;
+    std::string mustSay;
+};
+
+TEST_F(GameRunTest, EveryBadCommandLineGivesOneLineOnStderrAndAFailingExit) {
+    fs::create_directories(mRoot / "empty");
+    std::ofstream(mRoot / "file") << "x";
+    const std::string file = (mRoot / "file").string();
+    const std::vector<RefusedRun> cases = {
+        {{"--seconds", "nan"}, "--seconds: 'nan'"},
+        {{"--seconds", "inf"}, "--seconds: 'inf'"},
+        {{"--seconds", "1e30"}, "--seconds: '1e30' is longer than a day"},
+        {{"--seconds", "0x10"}, "--seconds: '0x10' is not a decimal"},
+        {{"--seconds", " 5"}, "--seconds: ' 5' is not a decimal"},
+        {{"--seconds"}, "--seconds: missing value"},
+        {{"--seconds", "soon"}, "--seconds: 'soon'"},
+        {{"--seconds", "-2"}, "--seconds: '-2' is negative"},
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--data-dir", file}, "--data-dir " + file + ": saves cannot be kept there: it is not a folder"},
+        {{"--assets", (mRoot / "empty").string()}, "the folder is empty"},
+        {{"--assets", (mRoot / "missing").string()}, "no such folder"},
+        {{"--assets", file}, "not a folder"},
+        {{"--assets", (mRoot / "run").string()}, "asset not found: scenes/Start.json"},
+    };
+    for (const RefusedRun& c : cases) {
+        std::vector<std::string> args = {"--headless", "--no-audio"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const GameRun run = Run(args);
+        EXPECT_NE(run.exitCode, 0) << c.mustSay;
+        EXPECT_EQ(Lines(run.err), 1u) << run.err;
+        EXPECT_NE(run.err.find(c.mustSay), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.mustSay;
+    }
+}
+
+TEST_F(GameRunTest, HelpGoesToStdoutAndExitsZero) {
+    const GameRun run = Run({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("usage: elementlines"), std::string::npos);
+    EXPECT_NE(run.out.find("--assets DIR"), std::string::npos);
+}
+
+TEST_F(GameRunTest, TheDefaultHeadlessRunOfAFirstLaunchReachesTheMainScreen) {
+    const GameRun run = RunHeadless({});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("state entered: Main"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("form closed: UITransition"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("screenshot: "), std::string::npos) << run.out;
+}
+
+TEST_F(GameRunTest, AScreenshotPastTheEndOfTheRunIsWarnedAbout) {
+    const GameRun run = RunHeadless({"--seconds", "1", "--screenshot-at", "0.5,3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("warning: --screenshot-at 3 s is past the end of the run (1 s)"), std::string::npos)
+        << run.err;
+}
+
+TEST_F(GameRunTest, AssetsFolderGivesEveryAssetTheTablesIncluded) {
+    const fs::path assets = MergedAssets();
+    const std::string tables = (assets / ConfigManager::CfgDataFileName).string();
+    const GameRun good = RunHeadless({"--assets", assets.string()});
+    ASSERT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_NE(good.err.find("loaded tables file file://" + tables), std::string::npos) << good.err;
+    EXPECT_EQ(good.err.find(GAME_BUILT_ASSET_DIR), std::string::npos) << good.err;
+    EXPECT_EQ(good.err.find(GAME_ASSET_DIR), std::string::npos) << good.err;
+    EXPECT_NE(good.out.find("state entered: Main"), std::string::npos) << good.out;
+
+    // The folder's own tables file is the one read: damaged there, the game says so about that file.
+    fs::resize_file(tables, 2);
+    const GameRun damaged = RunHeadless({"--assets", assets.string()});
+    EXPECT_NE(damaged.err.find("tables file shorter than its prefix file://" + tables), std::string::npos) << damaged.err;
+}
+
+TEST_F(GameRunTest, TheSaveLoopPrintsEachCompletedSaveAndARestartFindsTheLast) {
+    const GameRun first = RunHeadless({"--debug-save-loop", "--seconds", "0.5"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.out.find("save-loop: found save none\n"), std::string::npos) << first.out;
+    const size_t last = first.out.rfind("save-loop: saved ");
+    ASSERT_NE(last, std::string::npos) << first.out;
+    const long long saved = std::stoll(first.out.substr(last + 17));
+    EXPECT_NEAR(saved, 30, 1);  // one save a frame: 0.5 s of 1/60 s frames
+
+    const GameRun second = RunHeadless({"--debug-save-loop", "--seconds", "0.1"});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(second.out.find("save-loop: found save " + std::to_string(saved) + "\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("save-loop: found prefs " + std::to_string(saved) + "\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("save-loop: saved " + std::to_string(saved + 1) + "\n"), std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find("failed)"), std::string::npos) << second.out;
+}
+
+TEST_F(GameRunTest, AppliedRootsPointResourcesTablesAndFontsAtTheFolder) {
+    const std::vector<std::string> savedRoots = engine::Engine::AssetRoots();
+    const std::string savedTables = ConfigManager::DataFolder();
+    const fs::path folder = mRoot / "installed";
+    fs::create_directories(folder / "fonts");
+    const fs::path systemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const bool haveFont = fs::exists(systemFont);
+    if (haveFont) fs::copy_file(systemFont, folder / "fonts" / "Game.ttf");
+    std::ofstream(folder / ConfigManager::CfgDataFileName) << "xxxx";
+
+    app::AssetLocation::Apply({folder.string()});
+    EXPECT_EQ(engine::Engine::AssetRoots(), std::vector<std::string>{folder.string()});
+    EXPECT_EQ(ConfigManager::DataFolder(), folder.string());
+    if (haveFont) {
+        EXPECT_EQ(engine::Font::Default().Path(), (folder / "fonts" / "Game.ttf").string());
+    }
+
+    app::AssetLocation::Apply(savedRoots);
+    ConfigManager::SetDataFolder(savedTables);
+    if (haveFont) {
+        EXPECT_NE(engine::Font::Default().Path(), (folder / "fonts" / "Game.ttf").string());
+    }
+}
+
+TEST(AssetLocation, RootsComeFromTheOptionElseBesideTheExecutableElseTheBuildTree) {
+    const fs::path prefix = fs::temp_directory_path() / ("asset-location-" + std::to_string(::getpid()));
+    fs::remove_all(prefix);
+    const fs::path executable = prefix / "bin" / "elementlines";
+    const std::vector<std::string> buildTree = {GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR};
+    EXPECT_EQ(app::AssetLocation::Roots("", executable), buildTree);
+    fs::create_directories(prefix / app::AssetLocation::InstalledFolder);
+    EXPECT_EQ(app::AssetLocation::Roots("", executable),
+              std::vector<std::string>{(prefix / app::AssetLocation::InstalledFolder).string()});
+    EXPECT_EQ(app::AssetLocation::Roots("/given", executable), std::vector<std::string>{"/given"});
+    EXPECT_EQ(app::AssetLocation::FirstMissing(buildTree), "");
+    EXPECT_EQ(app::AssetLocation::FirstMissing({GAME_ASSET_DIR}), std::string(ConfigManager::CfgDataFileName));
+    fs::remove_all(prefix);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// `cmake --install` to a temporary prefix, the prefix moved elsewhere, and the installed game run headless
+// from there: it reaches the main screen reading nothing from the source or build tree.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GameProcess.h"
+#include "BuildPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(InstalledGame, RunsFromAMovedPrefixToTheMainScreenWithoutTheSourceOrBuildTree) {
+    const fs::path root = fs::temp_directory_path() / ("install-test-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path prefix = root / "prefix";
+    const GameRun install = RunProgram(GAME_CMAKE_COMMAND, {"--install", GAME_BUILD_DIR, "--prefix", prefix.string()},
+                                       root / "install");
+    ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
+
+    const fs::path moved = root / "moved";
+    fs::rename(prefix, moved);
+    const fs::path assets = moved / "share" / "elementlines" / "assets";
+    const GameRun run = RunProgram((moved / "bin" / "elementlines").string(),
+                                   {"--headless", "--no-audio", "--data-dir", (root / "data").string(), "--out",
+                                    (root / "shots").string()},
+                                   root / "run");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("state entered: Main"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("form closed: UITransition"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("loaded tables file file://" + (assets / "cfgdata.bytes").string()), std::string::npos)
+        << run.err;
+    for (const std::string& text : {run.out, run.err}) {
+        EXPECT_EQ(text.find(GAME_ASSET_DIR), std::string::npos) << text;
+        EXPECT_EQ(text.find(GAME_BUILT_ASSET_DIR), std::string::npos) << text;
+        EXPECT_EQ(text.find("[error]"), std::string::npos) << text;
+        EXPECT_EQ(text.find("[warning]"), std::string::npos) << text;
+    }
+    fs::remove_all(root);
+}
+
+}  // namespace
