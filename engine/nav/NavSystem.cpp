@@ -168,6 +168,11 @@ bool NavSystem::Build(const std::vector<Vector3>& vertices, const std::vector<in
     cfg.detailSampleDist = cfg.cs * 6.0f;
     cfg.detailSampleMaxError = cfg.ch;
     rcCalcBounds(verts.data(), nv, cfg.bmin, cfg.bmax);
+    // A cell of margin on every side: flat or thin geometry would otherwise give an empty grid.
+    for (int i = 0; i < 3; ++i) {
+        cfg.bmin[i] -= cfg.cs;
+        cfg.bmax[i] += cfg.cs;
+    }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     rcContext ctx(false);
