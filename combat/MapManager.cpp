@@ -37,6 +37,12 @@ engine::Transform* MapManager::SkillRootOrNull() {
     return map ? map->skillRoot.get() : nullptr;
 }
 
+void MapManager::Awake() {
+    // A scene may leave the two roots unset: they are then the children of that name.
+    if (!skillRoot) skillRoot = transform()->Find("SkillRoot");
+    if (!mapRoot) mapRoot = transform()->Find("MapRoot");
+}
+
 void MapManager::Start() { Init(); }
 
 LevelInfo MapManager::GetInfoByLevelType() { return UserInfo::GetLevelInfoByType(LevelType::Basic); }

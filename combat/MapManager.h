@@ -49,6 +49,7 @@ public:
     static void Back2Home();
     static void Skip2Lv(int lv);
 
+    void Awake() override;
     void Start() override;
 
 private:
