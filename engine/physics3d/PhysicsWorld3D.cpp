@@ -93,9 +93,14 @@ struct PhysicsWorld3D::Impl {
     Impl() { world.getPairCache()->setOverlapFilterCallback(&filter); }
     ~Impl() { Clear(); }
 
-    void Clear() {
+    // Constraints hold their bodies: they go before any body is rebuilt or removed.
+    void DropConstraints() {
         for (auto& c : constraints) world.removeConstraint(c.get());
         constraints.clear();
+    }
+
+    void Clear() {
+        DropConstraints();
         for (auto& [id, e] : entries) world.removeRigidBody(e->rigid.get());
         entries.clear();
         dirty.clear();
@@ -207,8 +212,7 @@ struct PhysicsWorld3D::Impl {
     }
 
     void BuildJoints() {
-        for (auto& c : constraints) world.removeConstraint(c.get());
-        constraints.clear();
+        DropConstraints();
         std::set<int64_t> keep;
         for (int64_t id : joints) {
             auto* joint = dynamic_cast<Joint*>(World::Get().FindObject(id));
@@ -338,6 +342,7 @@ void PhysicsWorld3D::Sync() {
         else if (Rigidbody* rb = e->body.get(); (rb != nullptr) != (e->kind != BodyKind::Static)) m.dirty.insert(id);
     }
     if (!m.dirty.empty()) {
+        m.DropConstraints();
         std::vector<int64_t> ids(m.dirty.begin(), m.dirty.end());
         m.dirty.clear();
         for (int64_t id : ids) {

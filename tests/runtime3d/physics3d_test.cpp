@@ -191,6 +191,13 @@ TEST_F(Physics3DTest, JointsHoldARagdollBoneToItsParentBody) {
     Engine::RunFor(2.0f);
     EXPECT_EQ(PhysicsWorld3D::Get().JointCount(), 1);
     EXPECT_NEAR(Vector3::Distance(leg->transform()->position(), pelvis->transform()->position()), 1.0f, 0.1f);
+    // A body rebuilt under a joint (the ragdoll switching bones) keeps the joint.
+    leg->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    Engine::RunFrames(2, Time::fixedDeltaTime());
+    leg->GetComponent<Rigidbody>()->SetIsKinematic(false);
+    Engine::RunFor(1.0f);
+    EXPECT_EQ(PhysicsWorld3D::Get().JointCount(), 1);
+    EXPECT_NEAR(Vector3::Distance(leg->transform()->position(), pelvis->transform()->position()), 1.0f, 0.1f);
     Object::DestroyImmediate(joint);
     Engine::RunFor(1.0f);
     EXPECT_EQ(PhysicsWorld3D::Get().JointCount(), 0);
