@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/GameController.h"
 #include "framework/ObjectPool.h"
@@ -25,6 +26,10 @@ void HUDComponent::Start() {
     mLayers.clear();
     GameController* gc = GameController::Instance();
     ObjectPool* pools = gc ? gc->ObjPool() : nullptr;
+    // Without the game controller (tools, benchmarks) any object pool of the loaded scenes serves.
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+        for (engine::GameObject* r : scene->GetRootGameObjects())
+            if (!pools) pools = r->GetComponentInChildren<ObjectPool>(false);
     for (const HUDlConfig& config : mConfigs) {
         mItems[config.HUDName].clear();
         mTemplates[config.HUDName] = config.HUDTemplate;

@@ -303,6 +303,11 @@ bool NavSystem::SetDestination(NavMeshAgent* agent, Vector3 target) {
     dtPolyRef ref;
     Vector3 on;
     if (!mImpl->Nearest(target, ref, on)) return false;
+    // The same destination again (a follower asking every frame) keeps the path it has.
+    const dtCrowdAgent* ag = mImpl->crowd->getAgent(agent->mCrowdIndex);
+    if (agent->mHasPath && ag && ag->targetState != DT_CROWDAGENT_TARGET_NONE && ag->targetState != DT_CROWDAGENT_TARGET_FAILED &&
+        Vector3::Distance(on, agent->mDestination) < 0.05f)
+        return true;
     float pos[3] = {on.x, on.y, on.z};
     if (!mImpl->crowd->requestMoveTarget(agent->mCrowdIndex, ref, pos)) return false;
     agent->mDestination = on;
@@ -328,6 +333,10 @@ bool NavSystem::Warp(NavMeshAgent* agent, Vector3 position) {
 int NavSystem::AgentCount() const {
     return static_cast<int>(std::count_if(mImpl->agents.begin(), mImpl->agents.end(),
                                           [](NavMeshAgent* a) { return a->mCrowdIndex >= 0; }));
+}
+
+void NavSystem::UpdateLibraryOnly(float dt) {
+    if (mImpl->crowd && dt > 0) mImpl->crowd->update(dt, nullptr);
 }
 
 void NavSystem::Update(float dt) {

@@ -32,6 +32,8 @@ public:
     bool Warp(NavMeshAgent* agent, Vector3 position);
     int AgentCount() const;
 
+    // Detour's crowd update alone (no parameter sync or write-back): the benchmarks' yardstick.
+    void UpdateLibraryOnly(float dt);
     // Moves the crowd by `dt` (the fixed step calls it).
     void Update(float dt);
 

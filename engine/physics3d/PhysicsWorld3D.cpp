@@ -44,6 +44,8 @@ struct Entry {
     Ref<Collider> primary;  // reported as "the collider" of contacts and ray hits
     BodyKind kind = BodyKind::Static;
     bool trigger = false;
+    bool listens = false;  // a component of the object takes contact callbacks
+    size_t componentCount = 0;  // when it changes, `listens` is looked at again
     int layer = 0;
     Vector3 scale;
     Vector3 lastPosition;
@@ -58,6 +60,7 @@ struct PairState {
     Ref<GameObject> a, b;
     Ref<Collider> ca, cb;
     bool trigger = false;
+    bool listenA = false, listenB = false;
     Vector3 point, normal;
 };
 
@@ -170,6 +173,13 @@ struct PhysicsWorld3D::Impl {
         e.parts.push_back(std::move(shape));
     }
 
+    static void Listens(Entry& e, GameObject* go) {
+        e.componentCount = go->components().size();
+        e.listens = false;
+        for (auto& c : go->components())
+            if (dynamic_cast<ICollisionListener*>(c.get())) e.listens = true;
+    }
+
     void Build(GameObject* go) {
         Remove(go->GetInstanceID());
         if (!go->activeInHierarchy()) return;
@@ -188,6 +198,7 @@ struct PhysicsWorld3D::Impl {
         e->trigger = std::all_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->isTrigger(); });
         e->layer = go->layer();
         e->scale = t->lossyScale();
+        Listens(*e, go);
         e->shape = std::make_unique<btCompoundShape>();
         for (Collider* c : colliders) AddShape(*e, c, e->scale, e->kind == BodyKind::Dynamic);
         if (e->parts.empty()) return;
@@ -323,6 +334,8 @@ bool PhysicsWorld3D::IgnoresLayerCollision(int a, int b) const {
     return (mLayerMask[a] & (1u << b)) == 0;
 }
 
+void PhysicsWorld3D::StepLibraryOnly(float dt) { mImpl->world.stepSimulation(dt, 1, dt); }
+
 int PhysicsWorld3D::ObjectCount() const { return static_cast<int>(mImpl->entries.size()); }
 int PhysicsWorld3D::JointCount() const { return static_cast<int>(mImpl->constraints.size()); }
 
@@ -338,8 +351,12 @@ void PhysicsWorld3D::Sync() {
     // Objects gone, moved to another layer or rescaled are rebuilt with the dirty ones.
     for (auto& [id, e] : m.entries) {
         GameObject* go = e->object.get();
-        if (!go || go->layer() != e->layer || !Near(go->transform()->lossyScale(), e->scale)) m.dirty.insert(id);
-        else if (Rigidbody* rb = e->body.get(); (rb != nullptr) != (e->kind != BodyKind::Static)) m.dirty.insert(id);
+        if (!go || go->layer() != e->layer || !Near(go->transform()->lossyScale(), e->scale)) {
+            m.dirty.insert(id);
+            continue;
+        }
+        if (go->components().size() != e->componentCount) Impl::Listens(*e, go);
+        if (Rigidbody* rb = e->body.get(); (rb != nullptr) != (e->kind != BodyKind::Static)) m.dirty.insert(id);
     }
     if (!m.dirty.empty()) {
         m.DropConstraints();
@@ -422,6 +439,10 @@ void PhysicsWorld3D::Step(float dt) {
         s.ca = a->primary;
         s.cb = b->primary;
         s.trigger = a->trigger || b->trigger;
+        s.listenA = a->listens;
+        s.listenB = b->listens;
+        // Pairs nobody listens to are not followed.
+        if (!s.listenA && !s.listenB) continue;
         s.point = FromBt(pt.getPositionWorldOnB());
         // Bullet's normal points from body1 to body0; keep it from b to a.
         Vector3 n = FromBt(pt.m_normalWorldOnB);
@@ -444,15 +465,18 @@ void PhysicsWorld3D::Step(float dt) {
         std::vector<Ref<Component>> listeners;
         for (auto& c : self->components())
             if (dynamic_cast<ICollisionListener*>(c.get())) listeners.emplace_back(c.get());
+        if (listeners.empty()) return;
         Collision col;
-        col.collider = otherCollider;
-        col.gameObject = other;
-        col.rigidbody = other->GetComponent<Rigidbody>();
-        col.point = ev.state.point;
-        col.normal = normal;
-        Rigidbody* mine = self->GetComponent<Rigidbody>();
-        col.relativeVelocity = (col.rigidbody ? col.rigidbody->velocity() : Vector3::zero()) -
-                               (mine ? mine->velocity() : Vector3::zero());
+        if (!ev.state.trigger) {
+            col.collider = otherCollider;
+            col.gameObject = other;
+            col.rigidbody = other->GetComponent<Rigidbody>();
+            col.point = ev.state.point;
+            col.normal = normal;
+            Rigidbody* mine = self->GetComponent<Rigidbody>();
+            col.relativeVelocity = (col.rigidbody ? col.rigidbody->velocity() : Vector3::zero()) -
+                                   (mine ? mine->velocity() : Vector3::zero());
+        }
         for (auto& ref : listeners) {
             Component* c = ref.get();
             if (!c || !self->activeInHierarchy()) continue;
@@ -476,8 +500,8 @@ void PhysicsWorld3D::Step(float dt) {
         Collider* ca = ev.state.ca.get();
         Collider* cb = ev.state.cb.get();
         if (!a || !b || !ca || !cb) continue;
-        send(a, b, cb, ev, ev.state.normal);
-        if (!ev.state.b.get() || !ev.state.a.get() || !ev.state.ca.get()) continue;
+        if (ev.state.listenA) send(a, b, cb, ev, ev.state.normal);
+        if (!ev.state.listenB || !ev.state.b.get() || !ev.state.a.get() || !ev.state.ca.get()) continue;
         send(b, a, ca, ev, -ev.state.normal);
     }
 }

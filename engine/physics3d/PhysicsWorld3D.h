@@ -36,6 +36,9 @@ public:
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool IgnoresLayerCollision(int a, int b) const;
 
+    // The library's own step of the current bodies alone (no sync, write-back or callbacks): the
+    // benchmarks' yardstick.
+    void StepLibraryOnly(float dt);
     // Counts for tests and benchmarks.
     int ObjectCount() const;
     int JointCount() const;

@@ -142,6 +142,15 @@ TEST_F(Physics3DTest, HandlersMayDestroyObjectsAndSwitchBodyTypesAfterTheStep) {
     EXPECT_EQ(gateLog->Count("TriggerExit:A"), 0);
 }
 
+TEST_F(Physics3DTest, AListenerAddedLaterHearsTheContactsToo) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* ball = Ball("Ball", {0, 3, 0});
+    Engine::RunFor(0.2f);  // built without a listener
+    auto* log = ball->AddComponent<ContactRecorder>();
+    Engine::RunFor(2.0f);
+    EXPECT_EQ(log->Count("CollisionEnter:Ground"), 1);
+}
+
 TEST_F(Physics3DTest, IgnoredLayersNeitherTouchNorReport) {
     Physics::IgnoreLayerCollision(3, 4);
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(4, 3));
