@@ -3,6 +3,7 @@
 // enemy; beside it, on the same world, the library work alone: Bullet's step and Detour's crowd update.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <vector>
 
 #include "BuildPaths.h"
@@ -154,8 +155,39 @@ void RawDetourCrowdUpdate(benchmark::State& state) {
     Engine::Reset();
 }
 
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The frame and the library steps measured in turns within one loop, so both meet the same machine load;
+// the counters give each one's CPU time per frame and their ratio.
+void CombatFrameVsLibrarySteps(benchmark::State& state) {
+    CombatWorld w = Build();
+    double frame = 0, library = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        const double t0 = ThreadCpuSeconds();
+        Engine::Tick(kFrame);
+        const double t1 = ThreadCpuSeconds();
+        PhysicsWorld3D::Get().StepLibraryOnly(kFrame);
+        NavSystem::Get().UpdateLibraryOnly(kFrame);
+        const double t2 = ThreadCpuSeconds();
+        frame += t1 - t0;
+        library += t2 - t1;
+        ++n;
+        KeepProjectilesInFlight(w);
+    }
+    state.counters["frame_us"] = frame / static_cast<double>(n) * 1e6;
+    state.counters["library_us"] = library / static_cast<double>(n) * 1e6;
+    state.counters["ratio"] = library > 0 ? frame / library : 0;
+    Engine::Reset();
+}
+
 }  // namespace
 
+BENCHMARK(CombatFrameVsLibrarySteps)->Iterations(600)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 // Fixed iteration counts keep every run within the enemies' walk (about 17 s of game time).
 BENCHMARK(CombatFrame)->Iterations(600)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawBulletStep)->Iterations(600)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
