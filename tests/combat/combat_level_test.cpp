@@ -7,6 +7,8 @@
 #include "combat/BlendSkillType.h"
 #include "combat/NewSkillType.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "framework/ABResourceManager.h"
 #include "framework/EventUtil.h"
 #include "framework/GameEnums.h"
 
@@ -170,6 +172,53 @@ TEST_F(CombatTest, ModelNumbersFollowTheTwoStepDraw) {
     }
     EXPECT_EQ(seen.size(), 19u);
     EXPECT_NEAR(rare, kDraws / 13, kDraws / 13 / 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A map with four points for three roots, the middle root without placeholders: checked at load, it
+// plays as the two groups it can field, and is won.
+TEST_F(CombatTest, AFaultyMapIsLoggedAndPlaysWithoutItsFaults) {
+    StartGameAt(1);
+    const std::string json = R"({"name": "Map_77", "components": [{"type": "MapLevelInfo",
+        "EnemyRoots": [{"ref": "R1", "component": "Transform"}, {"ref": "R2", "component": "Transform"},
+                       {"ref": "R3", "component": "Transform"}],
+        "playerPos": [{"ref": "P1", "component": "Transform"}, {"ref": "P2", "component": "Transform"},
+                      {"ref": "P3", "component": "Transform"}, {"ref": "P4", "component": "Transform"}]}],
+      "children": [
+        {"name": "Ground", "transform": {"localPosition": [0, 0, 15], "localScale": [2, 1, 5]},
+         "components": [{"type": "MeshFilter", "primitive": "Plane"}, {"type": "NavMeshSurface"}]},
+        {"name": "R1", "transform": {"localPosition": [0, 0, 8]}, "children": [
+          {"name": "E1", "components": [{"type": "EnemyBase"}]},
+          {"name": "E2", "transform": {"localPosition": [1.5, 0, 0]}, "components": [{"type": "EnemyBase"}]}]},
+        {"name": "R2", "transform": {"localPosition": [0, 0, 18]}},
+        {"name": "R3", "transform": {"localPosition": [0, 0, 28]}, "children": [
+          {"name": "E3", "components": [{"type": "EnemyBase"}]}]},
+        {"name": "P1"}, {"name": "P2", "transform": {"localPosition": [0, 0, 10]}},
+        {"name": "P3", "transform": {"localPosition": [0, 0, 20]}}, {"name": "P4", "transform": {"localPosition": [0, 0, 30]}}]})";
+    engine::Object* map = engine::Resources::BuildAsset("Map_77.json", std::vector<uint8_t>(json.begin(), json.end()),
+                                                        engine::GameObject::StaticType());
+    ASSERT_NE(map, nullptr);
+    engine::Resources::Adopt(std::unique_ptr<engine::Object>(map));
+    ABResourceManager::Instance()->assetCache["Map/Map_77"] = engine::Ref<engine::Object>(map);
+
+    engine::LogCapture log;
+    Map()->LoadLv(77);
+    EXPECT_TRUE(log.Contains("group 2 has no enemies", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("4 player points for 3 groups", engine::LogLevel::Error));
+    ASSERT_EQ(Map()->enemyGroups.size(), 2u);
+    ASSERT_EQ(Map()->playerPoints.size(), 2u);
+    EXPECT_EQ(Map()->enemyGroups[0].size(), 2u);
+    EXPECT_EQ(Map()->playerPoints[1]->name(), "P3");
+
+    Map()->StartGame();
+    Player()->SetIsSkillAnimOver(true);
+    for (const auto& e : Group(0)) e->GetSkillDamage(SkillType::Fire, 10);
+    ASSERT_TRUE(RunUntil([] { return Map()->moveIndex == 1 && Group(1)[0]->IsUnlocked(); }, 30.0f));
+    Group(1)[0]->GetSkillDamage(SkillType::Lightning, 10);
+    ASSERT_TRUE(RunUntil([] { return MapManager::GetInfoByLevelType().CurSelectLv == 2; }, 5.0f));
 }
 
 }  // namespace
