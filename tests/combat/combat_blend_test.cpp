@@ -101,3 +101,68 @@ TEST_F(CombatTest, TwoHitsInOneFrameCountOnceAndLockedGroupsIgnoreHits) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ElementCase {
+    SkillType type;
+    float dieAfter;  // seconds from the hit to DIE
+    bool rises;
+};
+
+void PrintTo(const ElementCase& c, std::ostream* os) { *os << engine::EnumName(c.type); }
+
+class ElementReactionTest : public CombatTest, public ::testing::WithParamInterface<ElementCase> {};
+
+TEST_P(ElementReactionTest, TheElementHitEndsInDeathOnTime) {
+    const ElementCase c = GetParam();
+    StartGameAt(1);
+    Map()->StartGame();
+    EnemyBase* e = Group(0)[0].get();
+    const float y = e->transform()->position().y;
+    e->GetSkillDamage(c.type, 10);
+    EXPECT_TRUE(e->IsHit());
+    if (c.dieAfter <= 0) {
+        EXPECT_EQ(e->CurrentState(), EnemyStateID::DIE);
+        return;
+    }
+    Run(c.dieAfter - 0.1f);
+    EXPECT_NE(e->CurrentState(), EnemyStateID::DIE);
+    Run(0.2f);
+    EXPECT_EQ(e->CurrentState(), EnemyStateID::DIE);
+    EXPECT_EQ(e->transform()->position().y > y + 2.5f, c.rises);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, ElementReactionTest,
+    ::testing::Values(ElementCase{SkillType::Fire, 0, false}, ElementCase{SkillType::Lightning, 0, false},
+                      ElementCase{SkillType::Rock, 2, false}, ElementCase{SkillType::Ice, 2, false},
+                      ElementCase{SkillType::Water, 2, true}, ElementCase{SkillType::Wind, 2, true},
+                      ElementCase{SkillType::Fireultra, 2, false}, ElementCase{SkillType::Lightningultra, 0, false},
+                      ElementCase{SkillType::Rockultra, 2, false}, ElementCase{SkillType::Iceultra, 2, true},
+                      ElementCase{SkillType::Waterultra, 2, true}, ElementCase{SkillType::Windultra, 2, true},
+                      ElementCase{SkillType::Max, 1, false}),
+    [](const ::testing::TestParamInfo<ElementCase>& info) { return std::string(engine::EnumName(info.param.type)); });
+
+TEST_F(CombatTest, KeyboardShortcutsReleaseTheSingleElementSkills) {
+    StartGameAt(1);
+    Map()->StartGame();
+    engine::LogCapture log;
+    Player()->ReleaseSkillMagic_1(static_cast<int>(SkillType::Wind), static_cast<int>(SkillType::Fire));
+    ASSERT_TRUE(Player()->leftSkill);
+    ASSERT_TRUE(Player()->rightSkill);
+    EXPECT_EQ(Player()->leftSkill->skillType, SkillType::Wind);
+    Run(0.6f);  // both shots released, each carrying its projectile
+    EXPECT_GE(SkillItemsInFlight(), 2);
+    Player()->ReleaseSkillMagic_2(static_cast<int>(SkillType::Windultra));
+    ASSERT_TRUE(Player()->ultraSkill);
+    Run(1.0f);
+    EXPECT_GE(SkillItemsInFlight(), 3);  // the gush streams
+    EXPECT_FALSE(log.Contains("no skill template", engine::LogLevel::Error));
+    bool over = false;
+    Player()->DelSkillOver.Add([&over] { over = true; });
+    Run(4.0f);
+    EXPECT_TRUE(over);
+}
+
+}  // namespace
