@@ -90,6 +90,7 @@ struct PhysicsWorld3D::Impl {
     std::map<int64_t, std::unique_ptr<Entry>> entries;
     std::unordered_set<int64_t> dirty;
     std::set<int64_t> joints;  // instance ids of joints that asked to be built
+    std::set<int64_t> shrunk;  // objects left out while their scale is (almost) zero
     std::vector<std::unique_ptr<btTypedConstraint>> constraints;
     std::map<std::pair<int64_t, int64_t>, PairState> pairs;
 
@@ -108,6 +109,7 @@ struct PhysicsWorld3D::Impl {
         entries.clear();
         dirty.clear();
         joints.clear();
+        shrunk.clear();
         pairs.clear();
     }
 
@@ -182,6 +184,7 @@ struct PhysicsWorld3D::Impl {
 
     void Build(GameObject* go) {
         Remove(go->GetInstanceID());
+        shrunk.erase(go->GetInstanceID());
         if (!go->activeInHierarchy()) return;
         std::vector<Collider*> colliders;
         for (Collider* c : go->GetComponents<Collider>())
@@ -198,6 +201,11 @@ struct PhysicsWorld3D::Impl {
         e->trigger = std::all_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->isTrigger(); });
         e->layer = go->layer();
         e->scale = t->lossyScale();
+        // An object shrunk to (almost) nothing has no volume to collide with; it comes back when it grows.
+        if (std::fabs(e->scale.x) < 1e-4f || std::fabs(e->scale.y) < 1e-4f || std::fabs(e->scale.z) < 1e-4f) {
+            shrunk.insert(e->id);
+            return;
+        }
         Listens(*e, go);
         e->shape = std::make_unique<btCompoundShape>();
         for (Collider* c : colliders) AddShape(*e, c, e->scale, e->kind == BodyKind::Dynamic);
@@ -348,6 +356,16 @@ void PhysicsWorld3D::OnReset() {
 
 void PhysicsWorld3D::Sync() {
     Impl& m = *mImpl;
+    for (auto it = m.shrunk.begin(); it != m.shrunk.end();) {
+        GameObject* go = Impl::Live(*it);
+        const Vector3 s = go ? go->transform()->lossyScale() : Vector3::zero();
+        if (!go || (std::fabs(s.x) >= 1e-4f && std::fabs(s.y) >= 1e-4f && std::fabs(s.z) >= 1e-4f)) {
+            if (go) m.dirty.insert(*it);
+            it = m.shrunk.erase(it);
+        } else {
+            ++it;
+        }
+    }
     // Objects gone, moved to another layer or rescaled are rebuilt with the dirty ones.
     for (auto& [id, e] : m.entries) {
         GameObject* go = e->object.get();

@@ -1,6 +1,7 @@
 // The 3D physics world over Bullet, driven through the frame loop's fixed step.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,20 @@ TEST_F(Physics3DTest, AListenerAddedLaterHearsTheContactsToo) {
     auto* log = ball->AddComponent<ContactRecorder>();
     Engine::RunFor(2.0f);
     EXPECT_EQ(log->Count("CollisionEnter:Ground"), 1);
+}
+
+TEST_F(Physics3DTest, AnObjectShrunkToNothingLeavesTheWorldUntilItGrowsBack) {
+    GameObject* wall = Box("Wall", {0, 0, 10}, {4, 4, 2});
+    GameObject* ball = Ball("Ball", {0, 5, 10});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    for (GameObject* go : {wall, ball}) go->transform()->SetLocalScale(Vector3::zero());
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    Engine::RunFor(0.5f);
+    const Vector3 p = ball->transform()->position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    wall->transform()->SetLocalScale(Vector3::one());
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
 }
 
 TEST_F(Physics3DTest, IgnoredLayersNeitherTouchNorReport) {
