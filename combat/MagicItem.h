@@ -24,6 +24,8 @@ public:
     engine::Ref<engine::Button> Btn_LockTryUse;
 
     void Init(SkillType type);
+    // The HUD passes element numbers (SkillType values).
+    void Init(int element) { Init(static_cast<SkillType>(element)); }
     void SetMagicIcon(SkillType type);
     void TempMagicLvLock();
     void CannotChooseStateActive(bool isActive);

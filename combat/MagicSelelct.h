@@ -20,6 +20,8 @@ public:
 
     void LeisureStateAnim();
     void SetMagicIcon(SkillType skillType);
+    // An element number; 99 (Max) shows the empty look.
+    void SetMagicIcon(int skillType) { SetMagicIcon(static_cast<SkillType>(skillType)); }
     void SelectAnim(MagicItem* magicItem, std::function<void()> callback);
     static bool GetWord2UIPos(engine::Transform* target, engine::Vector2& position);
 
