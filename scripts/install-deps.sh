@@ -10,6 +10,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   nlohmann-json3-dev libfreetype-dev \
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev \
   fonts-wqy-microhei \
+  libbullet-dev librecast-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   openjdk-17-jdk-headless libplist-dev \
   xvfb xauth >/dev/null

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "sdk/BlendSkillType.h"
+#include "combat/BlendSkillType.h"
 #include "sdk/ORXParams.h"
 #include "sdk/ORXSDKEnums.h"
-#include "sdk/SkillType.h"
+#include "combat/SkillType.h"
 #include "sdk/WangZhuangType.h"
 
 namespace engine {
