@@ -18,6 +18,8 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "framework/StartupTimeline.h"
+#include "app/InputScript.h"
+#include "app/OpenForm.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -37,6 +39,8 @@ struct Options {
     float seconds = 0;  // 0: until the window closes (headless: kDefaultHeadlessSeconds)
     bool headless = false;
     bool audio = true;
+    std::string input;     // --input FILE
+    std::string openForm;  // --open FORM
 };
 
 void PrintUsage() {
@@ -48,7 +52,9 @@ void PrintUsage() {
         "  --out DIR             folder for screenshots (default: ./screenshots)\n"
         "  --data-dir DIR        keep saves and preferences in DIR\n"
         "  --assets DIR          read the game's assets from DIR\n"
-        "  --no-audio            do not open an audio device");
+        "  --no-audio            do not open an audio device\n"
+        "  --input FILE          play timed pointer and key events from FILE (T down|move|up X Y, T key NAME)\n"
+        "  --open FORM           show the form FORM once the main screen is reached (e.g. UIBasicLevelList)");
 }
 
 bool ParseTimes(std::string_view text, std::vector<float>& out) {
@@ -84,6 +90,10 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!value(o.assets)) return false;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
+        } else if (a == "--input") {
+            if (!value(o.input)) return false;
+        } else if (a == "--open") {
+            if (!value(o.openForm)) return false;
         } else if (a == "--out") {
             if (!value(o.out)) return false;
         } else if (a == "--seconds") {
@@ -127,6 +137,23 @@ int main(int argc, char** argv) {
     }
     if (!options.assets.empty()) engine::Engine::SetAssetRoots({options.assets, GAME_BUILT_ASSET_DIR});
     InstallPlatform(options);
+    if (!options.input.empty()) {
+        std::vector<InputScript::Event> events;
+        std::string error;
+        if (!InputScript::Load(options.input, events, error)) {
+            std::fprintf(stderr, "--input: %s\n", error.c_str());
+            return 2;
+        }
+        InputScript::Install(std::move(events));
+    }
+    if (!options.openForm.empty()) {
+        std::string error;
+        if (!OpenForm::IsKnown(options.openForm, error)) {
+            std::fprintf(stderr, "--open: %s\n", error.c_str());
+            return 2;
+        }
+        OpenForm::Install(options.openForm);
+    }
 
     engine::FrontendOptions frontend;
     frontend.title = "Element Lines";
