@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics2d/Collider2D.h"
 
 using namespace engine;
@@ -38,5 +39,12 @@ void Portal::PlayInAnim() { ++playedAnimations; }
 
 void Portal::OnTriggerEnter2D(Collider2D* other) {
     if (!tpOnEnter || !other) return;
-    if (Rigidbody2D* body = other->attachedRigidbody()) TP(body);
+    Rigidbody2D* body = other->attachedRigidbody();
+    if (!body) return;
+    // A body of many colliders enters once per collider: it goes through once.
+    const float now = Time::time();
+    if (mLastBody.get() == body && now - mLastTime < 0.5f) return;
+    mLastBody = body;
+    mLastTime = now;
+    TP(body);
 }

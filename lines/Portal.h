@@ -23,4 +23,8 @@ public:
     static float RandomTorque();
     void PlayInAnim();
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+
+private:
+    engine::Ref<engine::Rigidbody2D> mLastBody;
+    float mLastTime = 0;
 };
