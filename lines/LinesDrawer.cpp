@@ -56,7 +56,11 @@ void LinesDrawer::Clear() {
 
 void LinesDrawer::RemoveLine() {
     GameObject* go = gameObject();
-    for (size_t i = 0; i < go->childCount(); ++i) Object::Destroy(go->GetChild(i));
+    for (size_t i = 0; i < go->childCount(); ++i) {
+        // Hidden at once, so nothing finds a removed line before the end of the frame.
+        go->GetChild(i)->SetActive(false);
+        Object::Destroy(go->GetChild(i));
+    }
 }
 
 std::vector<Vector3> LinesDrawer::GenerateSmoothPoints(Vector3 start, Vector3 end, float delta) {
@@ -142,6 +146,7 @@ void LinesDrawer::EndDraw() {
             return;
         }
     }
+    line->gameObject()->SetActive(false);
     Object::Destroy(line->gameObject());
     currentLine = nullptr;
 }
@@ -151,7 +156,10 @@ void LinesDrawer::OnEnterMMO(const std::any& arg) {
     // A half-drawn line would stay behind as the drawer's first child, where the drawing pad and the tip
     // capture look for the finished line; it goes instead.
     if (entering)
-        if (Line* line = currentLine.get()) Object::Destroy(line->gameObject());
+        if (Line* line = currentLine.get()) {
+            line->gameObject()->SetActive(false);
+            Object::Destroy(line->gameObject());
+        }
     isDrawing = false;
     canAddPoint = false;
     currentLine = nullptr;
@@ -168,6 +176,6 @@ void LinesDrawer::OnSetLinePhysicsState(const std::any& arg) {
 GameObject* LinesDrawer::FirstLine() const {
     GameObject* go = gameObject();
     for (size_t i = 0; i < go->childCount(); ++i)
-        if (GameObject* child = go->GetChild(i); child && !child->IsDestroying()) return child;
+        if (GameObject* child = go->GetChild(i); child && child->activeSelf() && !child->IsDestroying()) return child;
     return nullptr;
 }

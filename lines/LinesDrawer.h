@@ -48,7 +48,7 @@ public:
     // below, which would never reach the end).
     static std::vector<engine::Vector3> GenerateSmoothPoints(engine::Vector3 start, engine::Vector3 end, float delta);
 
-    // The first child that is not being destroyed: the finished line, when there is one.
+    // The first shown child that is not being removed: the finished line, when there is one.
     engine::GameObject* FirstLine() const;
 
     void OnEnterMMO(const std::any& arg);

@@ -156,7 +156,7 @@ protected:
         if (!d) return 0;
         size_t n = 0;
         for (size_t i = 0; i < d->gameObject()->childCount(); ++i)
-            if (!d->gameObject()->GetChild(i)->IsDestroying()) ++n;
+            if (d->gameObject()->GetChild(i)->activeSelf() && !d->gameObject()->GetChild(i)->IsDestroying()) ++n;
         return n;
     }
 
