@@ -2,6 +2,7 @@
 // Base of the 2D colliders: a shape on a game object, attached to the nearest body on the object or its
 // parents, or fixed in the world when there is none. A trigger reports contacts without blocking; the
 // flag may change at run time. Shapes follow the transform's scale.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,7 @@ private:
     void* mOwnBody = nullptr;       // a static body of its own when no Rigidbody2D is attached
     Rigidbody2D* mAttached = nullptr;
     int mBuiltLayer = -1;
+    uint64_t mPlacementKey = 0;  // fingerprint of the transform placement last synchronised
     bool mDirty = true;
     bool mRegistered = false;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstring>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -56,6 +57,24 @@ void TransformPlacement(const Transform* t, Vector2& pos, float& angle) {
     const Vector3 p = t->position();
     pos = {p.x, p.y};
     angle = t->eulerAngles().z;
+}
+
+// A cheap fingerprint of a transform's placement: its local values and those of its parents. When it is
+// unchanged since the last look, the world placement is too, and no matrix work is needed.
+uint64_t PlacementKey(const Transform* t) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    for (const GameObject* go = t->gameObject(); go; go = go->parent()) {
+        const Transform* x = go->transform();
+        const Vector3 p = x->localPosition(), s = x->localScale();
+        const Quaternion q = x->localRotation();
+        mix(p.x), mix(p.y), mix(p.z), mix(q.x), mix(q.y), mix(q.z), mix(q.w), mix(s.x), mix(s.y);
+    }
+    return h;
 }
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -331,6 +350,7 @@ void Physics2DWorld::BuildCollider(Collider2D* c) {
         def.angle = angle * Mathf::Deg2Rad;
         body = mImpl->world->CreateBody(&def);
         c->mOwnBody = body;
+        c->mPlacementKey = PlacementKey(t);
     }
     std::vector<Collider2D::Circle> circles;
     std::vector<Collider2D::Polygon> polygons;
@@ -453,10 +473,14 @@ void Physics2DWorld::Sync() {
             rb->mBody = w.CreateBody(&def);
             rb->mSyncedPosition = pos;
             rb->mSyncedAngle = angle;
+            rb->mPlacementKey = PlacementKey(t);
             mStructureDirty = true;
             ApplyForce(rb);
             continue;
         }
+        const uint64_t key = PlacementKey(t);
+        if (key == rb->mPlacementKey) continue;
+        rb->mPlacementKey = key;
         Vector2 pos;
         float angle;
         TransformPlacement(t, pos, angle);
@@ -483,6 +507,9 @@ void Physics2DWorld::Sync() {
             for (void* f : c->mFixtures) F(f)->Refilter();
         }
         if (c->mOwnBody) {
+            const uint64_t key = PlacementKey(c->transform());
+            if (key == c->mPlacementKey) continue;
+            c->mPlacementKey = key;
             b2Body* own = B(c->mOwnBody);
             Vector2 pos;
             float angle;
@@ -528,6 +555,7 @@ void Physics2DWorld::WriteBack() {
         t->SetRotation(Quaternion::Euler({0, 0, angle}));
         rb->mSyncedPosition = pos;
         rb->mSyncedAngle = angle;
+        rb->mPlacementKey = PlacementKey(t);
     }
 }
 

@@ -2,6 +2,8 @@
 // A 2D physics body on a game object: static, kinematic (moved only by its velocity) or dynamic (moved by
 // gravity, forces and contacts), with automatic mass from its colliders' areas. The physics world copies
 // its placement to the transform after every step; moving the transform by hand teleports the body.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
@@ -58,6 +60,7 @@ private:
     void* mBody = nullptr;
     Vector2 mSyncedPosition;
     float mSyncedAngle = 0;
+    uint64_t mPlacementKey = 0;  // fingerprint of the transform placement last synchronised
     bool mRegistered = false;
 };
 
