@@ -7,7 +7,9 @@
 
 #include "LinesFixture.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "lines/LinesConst.h"
+#include "screens/UIWin_Native.h"
 
 namespace {
 
@@ -47,9 +49,15 @@ TEST_F(LinesTest, WinningLevelFiveWrapsToLevelOneAndTheNextButtonLoadsIt) {
     EXPECT_EQ(info.CurSelectLv, 1);
     EXPECT_EQ(info.MaxPlayerLv, 6);
     EXPECT_EQ(driver->curLvID, 1);
-    // The win screen's next step: the driver loads the advanced level in the same scene.
-    driver->Skip2Lv(UserInfo::GetLevelInfoByType(LevelType::Basic).CurSelectLv);
-    Frame();
+    // The win screen's next button grants its reward, and after the interstitial the driver loads the
+    // advanced level in the same scene.
+    auto* win = dynamic_cast<UIWin_Native*>(UIManager::GetInstance()->FindLoaded(LinesConst::WinFormName));
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(win->mBtnNext);
+    const int coins = UserInfo::Key();
+    win->mBtnNext->onClick.Invoke();
+    Run(0.2f);
+    EXPECT_EQ(UserInfo::Key(), coins + win->mRewardBase);
     EXPECT_FALSE(Shown(LinesConst::WinFormName));
     ASSERT_TRUE(driver->levelInstance);
     EXPECT_EQ(driver->levelInstance->name(), "Level_1");
