@@ -82,6 +82,10 @@ constexpr std::array kOptionTable = {
               [](Options& o, std::string_view) { o.audio = false; return std::string(); }},
     OptionRow{"--debug-save-loop", "", "debug: save a counter every frame, printing each completed save",
               [](Options& o, std::string_view) { o.debugSaveLoop = true; return std::string(); }},
+    OptionRow{"--input", "FILE", "play timed pointer and key events from FILE (T down|move|up X Y, T key NAME)",
+              [](Options& o, std::string_view v) { return NonEmpty(v, o.input); }},
+    OptionRow{"--open", "FORM", "show the form FORM once the main screen is reached (e.g. UIBasicLevelList)",
+              [](Options& o, std::string_view v) { return NonEmpty(v, o.openForm); }},
     OptionRow{"--sdk", "jvm|none", "jvm: run the SDK bridge's Android back-end in a Java VM (default: none)",
               [](Options& o, std::string_view v) {
                   if (v != "jvm" && v != "none") return "takes jvm or none, not '" + std::string(v) + "'";

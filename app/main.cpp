@@ -21,6 +21,8 @@
 #include "app/Options.h"
 #include "app/SaveLoop.h"
 #include "app/JvmSdk.h"
+#include "app/InputScript.h"
+#include "app/OpenForm.h"
 
 namespace {
 
@@ -85,6 +87,23 @@ int main(int argc, char** argv) {
     }
     InstallPlatform(options);
     JvmSdk::Start(options.sdkJvm, options.classPath);
+    if (!options.input.empty()) {
+        std::vector<InputScript::Event> events;
+        std::string error;
+        if (!InputScript::Load(options.input, events, error)) {
+            std::fprintf(stderr, "elementlines: --input: %s\n", error.c_str());
+            return 2;
+        }
+        InputScript::Install(std::move(events));
+    }
+    if (!options.openForm.empty()) {
+        std::string error;
+        if (!OpenForm::IsKnown(options.openForm, error)) {
+            std::fprintf(stderr, "elementlines: --open: %s\n", error.c_str());
+            return 2;
+        }
+        OpenForm::Install(options.openForm);
+    }
 
     engine::FrontendOptions frontend;
     frontend.title = "Element Lines";

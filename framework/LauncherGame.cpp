@@ -7,6 +7,8 @@
 #include "framework/GameEnums.h"
 #include "framework/MainState.h"
 #include "framework/UIManager.h"
+#include "lines/BasicLevelLogic.h"
+#include "screens/UIGame.h"
 #include "sdk/ADHelper.h"
 
 ENGINE_REGISTER_TYPE(LauncherGame) {
@@ -47,14 +49,23 @@ void LauncherGame::SetStartGame() {
 }
 
 void LauncherGame::BasicLevel() {
-    if (!BasicLevelLogicInit || !BasicLevelLogicInit(uiGame.get())) engine::Log::Warning(NoDriverText);
+    BasicLevelLogic* driver = BasicLevelLogic::Instance();
+    if (!driver) {
+        engine::Log::Warning(NoDriverText);
+        return;
+    }
+    driver->Init(dynamic_cast<UIGame*>(uiGame.get()));
 }
 
 void LauncherGame::Clear() {
     SceneLogicBase::Clear();
     // The main scene may already have replaced the game scene, and its level driver with it.
-    if (UserInfo::CurLevelType() == LevelType::Basic && (!BasicLevelLogicClear || !BasicLevelLogicClear()))
-        engine::Log::Info(NoDriverToClearText);
+    if (UserInfo::CurLevelType() == LevelType::Basic) {
+        if (BasicLevelLogic* driver = BasicLevelLogic::Instance())
+            driver->Clear();
+        else
+            engine::Log::Info(NoDriverToClearText);
+    }
     if (ADHelper* adHelper = ADHelper::Instance())
         adHelper->ExitGameLauncher();
     else

@@ -1,12 +1,7 @@
 #pragma once
 // The game state's launcher: shows the line-drawing mode's forms (top bar, line-drawing HUD, the shared
-// second form) and starts the line-drawing level driver for a basic level; its clean-up clears the level
-// driver and reports the level exit to the ad component.
-//
-// The level driver (BasicLevelLogic, a component singleton of the game scene) is reached through the two
-// static hooks below, which its own code sets; each hook returns whether the loaded scenes held a
-// driver. Unset hooks count as "no driver", so until the driver exists both steps do nothing.
-#include <functional>
+// second form) and starts the line-drawing level driver (BasicLevelLogic of the game scene) for a basic
+// level; its clean-up clears the level driver and reports the level exit to the ad component.
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -25,11 +20,6 @@ public:
         "LauncherGame: no line-drawing level driver left to clear (its scene is gone); skipped";
     static constexpr std::string_view NoAdHelperText = "LauncherGame: no ad component to report the exit to";
     static constexpr std::string_view NoControllerText = "LauncherGame: no game controller in the scene";
-
-    // BasicLevelLogic.Instance.Init(uiGame) when the driver is there; false when it is not.
-    static inline std::function<bool(BaseUIForm* uiGame)> BasicLevelLogicInit;
-    // BasicLevelLogic.Instance.Clear() when the driver is there; false when it is not.
-    static inline std::function<bool()> BasicLevelLogicClear;
 
     // The line-drawing HUD opened by the last SetStartGame: the shown game form when it is a UIGame,
     // otherwise none.

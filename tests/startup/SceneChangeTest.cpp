@@ -22,16 +22,9 @@
 #include "framework/MainState.h"
 #include "framework/SoundName.h"
 #include "framework/UITransition.h"
+#include "lines/BasicLevelLogic.h"
+#include "screens/UIGame.h"
 #include "sdk/ADHelper.h"
-
-// Stands in for the line-drawing level driver: a component of the game scene that counts its calls.
-class StartupTestLevelDriver : public ComponentSingleton<StartupTestLevelDriver> {
-    ENGINE_TYPE(StartupTestLevelDriver, engine::Behaviour)
-public:
-    static inline int inits = 0, clears = 0;
-    static inline bool initWithForm = false;
-};
-ENGINE_REGISTER_TYPE(StartupTestLevelDriver) {}
 
 namespace {
 
@@ -39,32 +32,6 @@ using Event = StartupTimeline::EventType;
 
 class SceneChangeTest : public StartupTest {
 protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        StartupTestLevelDriver::inits = StartupTestLevelDriver::clears = 0;
-        StartupTestLevelDriver::initWithForm = false;
-        // The driver as its own code will hook it in: found in the loaded scenes, or none.
-        LauncherGame::BasicLevelLogicInit = [](BaseUIForm* uiGame) {
-            if (!StartupTestLevelDriver::Instance()) return false;
-            ++StartupTestLevelDriver::inits;
-            StartupTestLevelDriver::initWithForm = uiGame != nullptr;
-            return true;
-        };
-        LauncherGame::BasicLevelLogicClear = [] {
-            if (!StartupTestLevelDriver::Instance()) return false;
-            ++StartupTestLevelDriver::clears;
-            return true;
-        };
-    }
-
-    // Every game scene gets a level driver, as the real game scene will hold one.
-    static void PutDriverInTheGameScene() {
-        engine::SceneManager::sceneLoaded().Add([](engine::Scene* scene) {
-            if (scene->name() == "Game")
-                engine::GameObject::Create("LevelDriver")->AddComponent<StartupTestLevelDriver>();
-        });
-    }
-
     static std::vector<std::string> Entries(Event type, double from) {
         std::vector<std::string> out;
         for (const auto& e : StartupTimeline::Entries())
@@ -141,7 +108,6 @@ TEST_P(GameStateTest, TheGameStateShowsItsFormsAndLeavingItAfterItsSceneIsGoneSt
     const LevelCase& c = GetParam();
     StartUpToMain();
     if (HasFatalFailure()) return;
-    PutDriverInTheGameScene();
     UserInfo::SetCurLevelType(c.type);
     ADHelper::Instance()->curLevelNum = 7;
     ADHelper::Instance()->launcherLevelNum = 7;
@@ -153,16 +119,17 @@ TEST_P(GameStateTest, TheGameStateShowsItsFormsAndLeavingItAfterItsSceneIsGoneSt
     EXPECT_TRUE(Shown(UIManager::TopInfoFormName));
     EXPECT_TRUE(Shown(LauncherGame::GameFormName));
     EXPECT_TRUE(Shown(MainState::SecondFormName));
-    EXPECT_EQ(StartupTestLevelDriver::inits, c.driverInits);
-    // The placeholder game form is not a UIGame, so the driver gets none.
-    EXPECT_FALSE(StartupTestLevelDriver::initWithForm);
-    EXPECT_EQ(Controller()->mLauncherGame->uiGame, nullptr);
+    // The game scene's level driver starts a basic level with the line-drawing HUD.
+    BasicLevelLogic* driver = BasicLevelLogic::Instance();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->levelInstance != nullptr, c.driverInits == 1);
+    EXPECT_EQ(driver->gameForm != nullptr, c.driverInits == 1);
+    EXPECT_NE(Controller()->mLauncherGame->uiGame, nullptr);
 
     // Back home: the main scene replaces the game scene (and its driver) before the state switch.
     engine::LogCapture log;
     ChangeTo(SceneState::Main);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(StartupTestLevelDriver::clears, 0);
     EXPECT_EQ(log.Contains(LauncherGame::NoDriverToClearText), c.type == LevelType::Basic);
     EXPECT_EQ(ADHelper::Instance()->curLevelNum, -1);
     EXPECT_EQ(ADHelper::Instance()->launcherLevelNum, 0);

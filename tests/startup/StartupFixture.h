@@ -57,8 +57,6 @@ protected:
     }
 
     void TearDown() override {
-        LauncherGame::BasicLevelLogicInit = nullptr;
-        LauncherGame::BasicLevelLogicClear = nullptr;
         EngineTest::TearDown();
         ForgetRecords();
         engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});

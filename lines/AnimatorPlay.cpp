@@ -1,0 +1,32 @@
+#include "lines/AnimatorPlay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics2d/Collider2D.h"
+#include "framework/Timer.h"
+
+ENGINE_REGISTER_TYPE(AnimatorPlay) {
+    t.Field("animTriggerStr", &AnimatorPlay::animTriggerStr);
+    t.Field("delayTime", &AnimatorPlay::delayTime);
+    t.Field("isControlCollider", &AnimatorPlay::isControlCollider);
+    t.Operation("ColliderTriggerActive", &AnimatorPlay::ColliderTriggerActive);
+}
+
+void AnimatorPlay::Awake() {
+    Subscribe();
+    ColliderTriggerActive(true);
+}
+
+void AnimatorPlay::ColliderTriggerActive(bool isActive) {
+    if (!isControlCollider) return;
+    for (engine::Collider2D* c : GetComponentsInChildren<engine::Collider2D>()) c->SetIsTrigger(isActive);
+}
+
+void AnimatorPlay::OnStart() {
+    ++triggersFired;
+    engine::Log::Format(engine::LogLevel::Info, TriggerText, animTriggerStr);
+    engine::Ref<AnimatorPlay> self(this);
+    Timer::Creator(delayTime, [self] {
+        if (AnimatorPlay* gadget = self.get()) gadget->ColliderTriggerActive(false);
+    });
+}

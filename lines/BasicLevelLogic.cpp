@@ -1,0 +1,165 @@
+#include "lines/BasicLevelLogic.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/LevelCfgMgr.h"
+#include "data/LevelInfo.h"
+#include "data/UserInfo.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "framework/EventUtil.h"
+#include "framework/GameConst.h"
+#include "framework/GameController.h"
+#include "framework/GameEnums.h"
+#include "framework/UIManager.h"
+#include "lines/LevelTipManager.h"
+#include "lines/LinesConst.h"
+#include "lines/LinesDrawer.h"
+#include "screens/UIGame.h"
+#include "sdk/ADHelper.h"
+#include "sdk/SDKUtilityTool.h"
+
+using namespace engine;
+
+ENGINE_REGISTER_TYPE(BasicLevelLogic) {
+    t.Operation("LoadLv", static_cast<void (BasicLevelLogic::*)()>(&BasicLevelLogic::LoadLv));
+    t.Operation("ReplayGame", &BasicLevelLogic::ReplayGame);
+    t.Operation("OnGameWin", &BasicLevelLogic::OnGameWin);
+    t.Operation("Skip2Lv", &BasicLevelLogic::Skip2Lv);
+    t.Operation("Back2Main", &BasicLevelLogic::Back2Main);
+    t.Operation("ShowLvTip", &BasicLevelLogic::ShowLvTip);
+    t.Operation("Clear", &BasicLevelLogic::Clear);
+}
+
+namespace {
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+}  // namespace
+
+void BasicLevelLogic::OnDestroy() { RemoveListener(); }
+
+LevelInfo BasicLevelLogic::GetInfoByLevelType() { return UserInfo::GetLevelInfoByType(LevelType::Basic); }
+
+LevelInfo BasicLevelLogic::Advanced(LevelInfo info, int lv) {
+    const int stored = info.MaxPlayerLv;
+    info.CurSelectLv = lv;
+    info.MaxPlayerLv = std::max(stored, std::min(lv, LinesConst::BasicMaxLevelCap));
+    if (info.CurSelectLv > LinesConst::BasicLevelCount) info.CurSelectLv = 1;
+    return info;
+}
+
+void BasicLevelLogic::Init(UIGame* form) {
+    gameForm = form;
+    curLvID = UserInfo::GetLvIDByLevelType(GetInfoByLevelType().CurSelectLv, LevelType::Basic);
+    if (ADHelper* ad = ADHelper::Instance()) ad->launcherLevelNum = curLvID;
+    if (LinesDrawer* drawer = LinesDrawer::Instance()) drawer->Init();
+    LoadLv();
+    AddListener();
+}
+
+void BasicLevelLogic::LoadLv() {
+    if (UIGame* form = gameForm.get()) form->RefreshUI();
+    if (LevelTipManager* tips = LevelTipManager::Instance()) tips->CloseLvTip();
+    LoadLv(curLvID);
+    if (ADHelper* ad = ADHelper::Instance()) ad->EnterLevel(curLvID);
+}
+
+void BasicLevelLogic::LoadLv(int lvID) {
+    const LevelCfg* row = LevelCfgMgr::Instance().GetDataByID(lvID);
+    if (!row) {
+        Log::Format(LogLevel::Error, NoRowText, lvID);
+        UnloadOldLvObject();
+        return;
+    }
+    std::string path = ReplaceAll(std::string(LinesConst::LevelPathFormat), "{0}", EnumName(LevelType::Basic));
+    path = ReplaceAll(path, "{1}", row->AssetName);
+    levelTemplate = Resources::Load<GameObject>(path);
+    UnloadOldLvObject();
+    if (!levelTemplate) {
+        Log::Format(LogLevel::Error, NoTemplateText, path);
+        return;
+    }
+    GameObject* copy = Instantiate(levelTemplate.get(), Vector3(), Quaternion::identity(), transform());
+    if (!copy) return;
+    copy->SetName(ReplaceAll(copy->name(), GameConst::InstanceNameSuffix, GameConst::DefaultText));
+    levelInstance = copy;
+}
+
+void BasicLevelLogic::UnloadOldLvObject() {
+    if (GameObject* old = levelInstance.get()) Object::Destroy(old);
+    levelInstance = nullptr;
+}
+
+void BasicLevelLogic::ReplayGame() { LoadLv(); }
+
+void BasicLevelLogic::OnGameWin() {
+    if (ADHelper* ad = ADHelper::Instance()) ad->ExitLevel(true);
+    LevelInfo info = GetInfoByLevelType();
+    info = Advanced(info, info.CurSelectLv + 1);
+    UserInfo::SetLevelInfoByType(LevelType::Basic, info);
+    curLvID = UserInfo::GetLvIDByLevelType(info.CurSelectLv, LevelType::Basic);
+    Ref<BasicLevelLogic> self(this);
+    SDKUtilityTool::MMO_EndGame(
+        [self](bool flag) {
+            if (BasicLevelLogic* logic = self.get()) logic->PassLevel(flag);
+        },
+        false);
+}
+
+void BasicLevelLogic::PassLevel(bool flag) {
+    UserInfo::SetMMOLevel(UserInfo::MMOLevel() + 1);
+    if (UIManager* ui = UIManager::GetInstance()) ui->ShowUIForms(LinesConst::WinFormName, std::any(flag));
+}
+
+void BasicLevelLogic::Skip2Lv(int lv) {
+    // A number below 1 would be stored and break every later load: refused.
+    if (lv < 1) {
+        Log::Format(LogLevel::Error, BadJumpText, lv);
+        return;
+    }
+    if (ADHelper* ad = ADHelper::Instance()) ad->ExitLevel(true);
+    const LevelInfo info = Advanced(GetInfoByLevelType(), lv);
+    UserInfo::SetLevelInfoByType(LevelType::Basic, info);
+    curLvID = UserInfo::GetLvIDByLevelType(info.CurSelectLv, LevelType::Basic);
+    if (UIManager* ui = UIManager::GetInstance()) ui->CloseUIForms(LinesConst::WinFormName);
+    LoadLv();
+}
+
+void BasicLevelLogic::Back2Main() {
+    UnloadOldLvObject();
+    auto toMain = [] {
+        if (GameController* c = GameController::Instance()) c->ChangeSceneState(SceneState::Main);
+    };
+    if (ADHelper* ad = ADHelper::Instance())
+        ad->PlayIV(ORXIVAdPositionName::IV_Back, toMain, IVType::IV2);
+    else
+        toMain();
+}
+
+void BasicLevelLogic::ShowLvTip() {
+    GameObject* level = levelInstance.get();
+    if (!level || level->IsDestroying()) return;
+    if (LevelTipManager* tips = LevelTipManager::Instance()) tips->ShowLvTip(level->name());
+}
+
+void BasicLevelLogic::Clear() {
+    RemoveListener();
+    if (GameObject* level = levelInstance.get()) Object::Destroy(level);
+    if (LevelTipManager* tips = LevelTipManager::Instance()) tips->CloseLvTip();
+}
+
+void BasicLevelLogic::AddListener() {
+    RemoveListener();
+    EventUtil::AddListener(GameEventID::EndDrag, this, &BasicLevelLogic::OnEndDraw);
+}
+
+void BasicLevelLogic::RemoveListener() { EventUtil::RemoveListener(GameEventID::EndDrag, this, &BasicLevelLogic::OnEndDraw); }
+
+void BasicLevelLogic::OnEndDraw(const std::any&) { SDKUtilityTool::GameDrawLineLogEvent(curLvID); }

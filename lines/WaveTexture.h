@@ -1,0 +1,73 @@
+#pragma once
+// A rippling surface: a wave simulation over a grid of heights runs on a worker thread, its slopes become
+// the colours of a texture that the surface's material shows, and touches disturb it. The worker is
+// stopped and joined before the component's data goes, and it waits (never spins) between steps.
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Serialize.h"
+
+namespace engine {
+class Texture2D;
+}
+
+// Grid size of the surface in cells.
+struct WaveGridSize {
+    int x = 0, y = 0;
+    static void Reflect(engine::RecordBuilder<WaveGridSize>& r) {
+        r.Field("x", &WaveGridSize::x);
+        r.Field("y", &WaveGridSize::y);
+    }
+};
+
+class WaveTexture : public engine::Behaviour {
+    ENGINE_TYPE(WaveTexture, engine::Behaviour)
+public:
+    static constexpr std::string_view TextureProperty = "_MainTex";
+    // The pause of the worker before the first touched frame gives it a frame time (milliseconds).
+    static constexpr int IdleSleepMs = 16;
+
+    WaveGridSize SiezVe2{64, 64};
+    bool isTouched = false;
+
+    ~WaveTexture() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // One simulation step (what the worker runs in its loop); public for tests.
+    void StepOnce();
+    void Pop(int x, int y);
+    // Touch reports of the surface: a collider entered or left, or stays at a world position.
+    void TouchEnter() { isTouched = true; }
+    void TouchExit() { isTouched = false; }
+    void TouchStay(engine::Vector3 worldPosition);
+
+    // Copies for tests and the upload, taken under the lock.
+    std::vector<float> CurrentHeights() const;
+    std::vector<engine::Color> Pixels() const;
+    // Starts or stops the worker (Start starts it; tests may run steps by hand instead).
+    void StartWorker();
+    void StopWorker();
+
+private:
+    void CompleteWave();
+    float& At(std::vector<float>& g, int x, int y) { return g[static_cast<size_t>(x * SiezVe2.y + y)]; }
+
+    std::vector<float> mGridA, mGridB;
+    std::vector<float>* waveCurrent = &mGridA;
+    std::vector<float>* waveNext = &mGridB;
+    std::vector<engine::Color> pixels;
+    engine::Ref<engine::Texture2D> texture;
+    std::atomic<bool> isRunning{false};
+    std::atomic<int> sleepMs{0};
+    mutable std::mutex mLock;
+    std::condition_variable mWake;
+    std::thread mWorker;
+};

@@ -1,0 +1,166 @@
+#pragma once
+// Fixture of the line-drawing tests: a fresh engine on the game's real assets, a test platform and its
+// own save folder, the no-device SDK back-end; helpers start the game up to its main state, enter the
+// game state at a chosen level, draw strokes in world units through the input feed and wait for the
+// referee's verdict, all on the fixed-step frame loop.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/LevelInfo.h"
+#include "data/StorageBase.h"
+#include "data/UserData.h"
+#include "data/UserInfo.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputFeed.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/TestPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SaveStore.h"
+#include "framework/BaseUIForm.h"
+#include "framework/EventUtil.h"
+#include "framework/GameController.h"
+#include "framework/GameEnums.h"
+#include "framework/StartupTimeline.h"
+#include "framework/UIManager.h"
+#include "framework/UITransition.h"
+#include "lines/BasicLevelLogic.h"
+#include "lines/LinesDrawer.h"
+#include "rewards/MMOManager.h"
+#include "rewards/MMOUserData.h"
+#include "sdk/ORXNativeInterface.h"
+#include "sdk/ORXNativeInterfaceDefault.h"
+#include "support/EngineTest.h"
+#include "BuildPaths.h"
+
+class LinesTest : public EngineTest {
+protected:
+    static constexpr float kStep = 0.02f;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        static int counter = 0;
+        mFolder = std::filesystem::temp_directory_path() /
+                  ("lines-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(mFolder);
+        std::filesystem::create_directories(mFolder);
+        mPreviousPlatform = engine::Platform::Set(std::make_unique<engine::TestPlatform>(mFolder));
+        engine::SaveStore::SetRoot(mFolder);
+        engine::Prefs::SetDirectory(mFolder);
+        engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
+        ForgetRecords();
+        ORXNativeInterface::SetInstance(std::make_shared<ORXNativeInterfaceDefault>());
+        mWins = mFails = 0;
+        EventUtil::AddListener(GameEventID::GameWin, [this](const std::any&) { ++mWins; });
+        EventUtil::AddListener(GameEventID::GameFail, [this](const std::any&) { ++mFails; });
+        EventUtil::AddListener(GameEventID::EndDrag, [this](const std::any&) { ++mEndDrags; });
+    }
+
+    void TearDown() override {
+        EventUtil::Clear();
+        EngineTest::TearDown();
+        ForgetRecords();
+        engine::SaveStore::SetRoot({});
+        engine::Prefs::SetFile({});
+        engine::Platform::Set(std::move(mPreviousPlatform));
+        std::error_code ignored;
+        std::filesystem::remove_all(mFolder, ignored);
+    }
+
+    static void ForgetRecords() {
+        MMOUserData::ResetInstanceForTests();
+        StorageBase<UserData>::ResetInstanceForTests();
+        UserInfo::ResetForTests();
+        MMOManager::ResetForTests();
+    }
+
+    static void Frame() { engine::Engine::Tick(kStep); }
+    static double Now() { return engine::Time::unscaledTimeAsDouble(); }
+    static bool RunUntil(const std::function<bool()>& condition, float maxSeconds) {
+        const double end = Now() + maxSeconds;
+        while (Now() < end) {
+            Frame();
+            if (condition()) return true;
+        }
+        return false;
+    }
+    static void Run(float seconds) { engine::Engine::RunFor(seconds, kStep); }
+
+    static GameController* Controller() { return GameController::Instance(); }
+    static SceneState State() { return Controller() ? Controller()->GameSceneState() : SceneState::Start; }
+    static bool Shown(std::string_view formName) {
+        BaseUIForm* form = UIManager::GetInstance() ? UIManager::GetInstance()->FindLoaded(formName) : nullptr;
+        return form && form->gameObject()->activeSelf();
+    }
+    static bool Settled(SceneState state) {
+        return State() == state && !Shown(UIManager::TransitionFormName);
+    }
+
+    // Start-up as the executable runs it, up to the main state.
+    static void StartUpToMain() {
+        StartupTimeline::Start();
+        engine::SceneManager::LoadScene("Start");
+        ASSERT_TRUE(RunUntil([] { return Settled(SceneState::Main); }, 15.0f)) << "the main state was not reached";
+    }
+    // The game state with level `level` of highest level `maxLevel`.
+    static void EnterLevel(int level, int maxLevel = 6) {
+        StartUpToMain();
+        UserInfo::SetCurLevelType(LevelType::Basic);
+        UserInfo::SetLevelInfoByType(LevelType::Basic, LevelInfo(level, maxLevel, LevelType::Basic));
+        Controller()->ChangeSceneState(SceneState::Game);
+        ASSERT_TRUE(RunUntil([] { return Settled(SceneState::Game); }, 4.0f)) << "the game state was not reached";
+        ASSERT_NE(BasicLevelLogic::Instance(), nullptr);
+        Run(0.2f);
+    }
+
+    static engine::Vector3 ToScreen(engine::Vector2 world) {
+        engine::Camera* cam = engine::Camera::main();
+        return cam ? cam->WorldToScreenPoint({world.x, world.y, 0}) : engine::Vector3();
+    }
+    // One stroke through `points` (world units), moving at most `perFrame` world units a frame.
+    static void Stroke(const std::vector<engine::Vector2>& points, float perFrame = 0.25f) {
+        if (points.empty()) return;
+        engine::Vector3 s = ToScreen(points.front());
+        engine::InputFeed::PointerDown(s.x, s.y);
+        Frame();
+        for (size_t i = 1; i < points.size(); ++i) {
+            const engine::Vector2 a = points[i - 1], b = points[i];
+            const int steps = std::max(1, static_cast<int>(std::ceil(engine::Vector2::Distance(a, b) / perFrame)));
+            for (int k = 1; k <= steps; ++k) {
+                s = ToScreen(a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps)));
+                engine::InputFeed::PointerMove(s.x, s.y);
+                Frame();
+            }
+        }
+        engine::InputFeed::PointerUp(s.x, s.y);
+        Frame();
+    }
+    // Runs until the referee decides (or `maxSeconds` pass).
+    bool RunToVerdict(float maxSeconds = 15.0f) {
+        return RunUntil([this] { return mWins + mFails > 0; }, maxSeconds);
+    }
+    static size_t LineCount() {
+        LinesDrawer* d = LinesDrawer::Instance();
+        if (!d) return 0;
+        size_t n = 0;
+        for (size_t i = 0; i < d->gameObject()->childCount(); ++i)
+            if (d->gameObject()->GetChild(i)->activeSelf() && !d->gameObject()->GetChild(i)->IsDestroying()) ++n;
+        return n;
+    }
+
+    int mWins = 0, mFails = 0, mEndDrags = 0;
+    std::filesystem::path mFolder;
+    std::unique_ptr<engine::IPlatform> mPreviousPlatform;
+};
