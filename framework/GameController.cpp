@@ -72,6 +72,7 @@ void FirstStep(const std::shared_ptr<SceneChangeRequest>& request) {
 
 void GameController::Awake() {
     engine::Application::SetTargetFrameRate(TargetFrameRate);
+    UserInfo::mHasSkinCfg = &GameController::HasSkinCfg;
     SdkInit();
 }
 
@@ -164,6 +165,13 @@ void GameController::ChangeSceneState(SceneState sceneState) {
     transition->FadeIn();
     // Assigned, not added: a later request replaces the fade-in handler of an earlier one.
     transition->DelFadeInDone = [request] { FirstStep(request); };
+}
+
+bool GameController::HasSkinCfg(int skinID) {
+    GameController* controller = Instance();
+    SkinInfoDataConfig* table = controller ? controller->PlayerSkinInfoData() : nullptr;
+    SkinInfoData row;
+    return table && table->GetSkinCfg(skinID, row);
 }
 
 void GameController::PlayWinFx() { Utilities::PlayParticle(WinFx.get()); }
