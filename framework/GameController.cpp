@@ -10,6 +10,9 @@
 #include "engine/core/Time.h"
 #include "framework/ABResourceManager.h"
 #include "framework/AudioManager.h"
+#ifdef GAME_DEBUG_OPTIONS
+#include "framework/DebugOptions.h"
+#endif
 #include "framework/GameState.h"
 #include "framework/LauncherGame.h"
 #include "framework/LauncherMain.h"
@@ -119,6 +122,10 @@ void GameController::Init() {
         winFx->Stop();
     else
         Log::Format(LogLevel::Error, NoWinFxText, WinFxNodeName);
+
+#ifdef GAME_DEBUG_OPTIONS
+    DebugOptions::Register(this);
+#endif
 
     if (!ConfigManager::LoadConfig(CfgDataFileName))
         Log::Format(LogLevel::Error, NoTablesText, CfgDataFileName);
