@@ -25,14 +25,6 @@ size_t DynamicPacketCollections::ReserveFor(const DynamicPacket& p, int64_t coun
     return static_cast<size_t>(std::min(count, fits));
 }
 
-void DynamicPacketCollections::CheckArrayFits(DynamicPacket& p, int32_t count, size_t minBytes) {
-    const std::optional<int64_t> left = BytesLeft(p);
-    if (!left || static_cast<int64_t>(count) * static_cast<int64_t>(minBytes) <= *left) return;
-    // As the packet's own readers do: the position goes to the end of the data, then the read fails.
-    p.Seek(0, SeekOrigin::End);
-    throw PacketError(PacketErrorKind::EndOfData, "the data ends before the array");
-}
-
 void DynamicPacketCollections::WriteCount(DynamicPacket& p, size_t count) {
     if (count > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
         throw PacketError(PacketErrorKind::OutOfRange, "more elements than a count holds");

@@ -3,8 +3,9 @@
 // texts and records (IDynamicData). A collection is a uint32 count followed by its elements (a dictionary
 // entry is its key then its value), with no other framing. Readers take the count as a signed 32-bit
 // number: below 1 gives an empty list, set or dictionary, while an array reader fails on a negative count.
-// Every count is checked against the bytes a memory packet has left before anything is allocated, so a
-// corrupt count fails (or stops at the end of the data) instead of reserving what the data can't hold.
+// Every count is checked against the bytes a memory packet has left before anything is allocated (a
+// stream reserves at most one chunk), so a corrupt count fails where the data ends instead of reserving
+// what the data can't hold.
 // Failures throw PacketError, as the packet's own operations do.
 //
 // Containers: arrays and lists are std::vector, sets std::set, dictionaries std::unordered_map and
@@ -543,13 +544,12 @@ private:
     using RecordKeyForm = std::conditional_t<std::same_as<K, std::string>, SevenBitText, K>;
 
     static int32_t ReadCount(DynamicPacket& p) { return static_cast<int32_t>(p.PackReadUInt32()); }
-    // An array of `count` elements needs at least count * minBytes bytes: fail before allocating it.
-    static void CheckArrayFits(DynamicPacket& p, int32_t count, size_t minBytes);
 
     template <typename E>
     static std::vector<typename Codec<E>::Value> ReadArray(DynamicPacket& p, int32_t count) {
         if (count < 0) throw PacketError(PacketErrorKind::InvalidSize, "negative array count");
-        CheckArrayFits(p, count, Codec<E>::MinBytes);
+        // Room for no more elements than the data can hold; a count beyond it fails where the data ends,
+        // as it does on a stream.
         std::vector<typename Codec<E>::Value> out;
         out.reserve(ReserveFor(p, count, Codec<E>::MinBytes));
         for (int32_t i = 0; i < count; ++i) out.push_back(Codec<E>::Read(p));

@@ -232,8 +232,8 @@ TEST(PacketCollections, RecordCollections) {
     EXPECT_EQ((C::PackReadSortedDiction<Item, Item>(pbBack)), pairs);
 }
 
-// Counts far beyond the data: arrays fail before allocating; other collections stop at the end of the
-// data, on a memory packet and on a stream alike, keeping what a filling reader had added.
+// Counts far beyond the data: nothing beyond the data is reserved, and every collection fails where the
+// data ends, on a memory packet and on a stream alike, keeping what a filling reader had added.
 TEST(PacketCollections, CorruptCountsFailCleanly) {
     const Bytes huge = Concat({Ints({0x7FFFFFFF, 5, 6})});
     const std::function<void(DynamicPacket&)> readers[] = {
