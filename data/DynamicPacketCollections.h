@@ -82,7 +82,9 @@ template <>
 struct Codec<Utf16Text> {
     using Value = std::string;
     static constexpr size_t MinBytes = 2;
-    static void Write(DynamicPacket& p, const std::string& v) { p.PackWrite(std::optional<std::string_view>(v)); }
+    static void Write(DynamicPacket& p, const std::string& v) {
+        p.PackWrite(std::optional<std::string_view>(v));
+    }
 };
 
 template <>
@@ -156,16 +158,24 @@ public:
     static std::vector<float> PackReadFloats(DynamicPacket& p) { return ReadArray<float>(p); }
     static std::vector<std::string> PackReadStrings(DynamicPacket& p) { return ReadArray<Utf8Text>(p); }
     // Fixed-count readers: exactly `count` elements, no count on the wire.
-    static std::vector<int8_t> PackReadSBytes(DynamicPacket& p, int32_t count) { return ReadArray<int8_t>(p, count); }
-    static std::vector<int16_t> PackReadShorts(DynamicPacket& p, int32_t count) { return ReadArray<int16_t>(p, count); }
+    static std::vector<int8_t> PackReadSBytes(DynamicPacket& p, int32_t count) {
+        return ReadArray<int8_t>(p, count);
+    }
+    static std::vector<int16_t> PackReadShorts(DynamicPacket& p, int32_t count) {
+        return ReadArray<int16_t>(p, count);
+    }
     static std::vector<uint16_t> PackReadUShorts(DynamicPacket& p, int32_t count) {
         return ReadArray<uint16_t>(p, count);
     }
-    static std::vector<int32_t> PackReadInts(DynamicPacket& p, int32_t count) { return ReadArray<int32_t>(p, count); }
+    static std::vector<int32_t> PackReadInts(DynamicPacket& p, int32_t count) {
+        return ReadArray<int32_t>(p, count);
+    }
     static std::vector<uint32_t> PackReadUInts(DynamicPacket& p, int32_t count) {
         return ReadArray<uint32_t>(p, count);
     }
-    static std::vector<int64_t> PackReadLongs(DynamicPacket& p, int32_t count) { return ReadArray<int64_t>(p, count); }
+    static std::vector<int64_t> PackReadLongs(DynamicPacket& p, int32_t count) {
+        return ReadArray<int64_t>(p, count);
+    }
     static std::vector<uint64_t> PackReadULongs(DynamicPacket& p, int32_t count) {
         return ReadArray<uint64_t>(p, count);
     }
@@ -209,9 +219,9 @@ public:
     static std::vector<std::string> PackReadListString(DynamicPacket& p) { return ReadList<Utf8Text>(p); }
     // Filling readers: empty the list first; the elements read before a failure stay.
     template <PacketNumber T>
-        requires(std::same_as<T, uint8_t> || std::same_as<T, int32_t> || std::same_as<T, uint32_t> ||
-                 std::same_as<T, uint64_t> || std::same_as<T, float>)
-    static void PackRead(DynamicPacket& p, std::vector<T>& list) {
+    requires(std::same_as<T, uint8_t> || std::same_as<T, int32_t> || std::same_as<T, uint32_t> ||
+             std::same_as<T, uint64_t> ||
+             std::same_as<T, float>) static void PackRead(DynamicPacket& p, std::vector<T>& list) {
         list.clear();
         ReadInto<T>(p, list);
     }
@@ -220,12 +230,14 @@ public:
         ReadInto<Utf8Text>(p, list);
     }
     // Appends to what the list already holds.
-    static void PackReadListInt32(DynamicPacket& p, std::vector<int32_t>& lists) { ReadInto<int32_t>(p, lists); }
+    static void PackReadListInt32(DynamicPacket& p, std::vector<int32_t>& lists) {
+        ReadInto<int32_t>(p, lists);
+    }
 
     // ---- sets: a repeated element is read and leaves the set as it was ----
     template <PacketNumber T>
-        requires(std::same_as<T, uint8_t> || std::same_as<T, uint32_t> || std::same_as<T, uint64_t>)
-    static void PackWrite(DynamicPacket& p, const Set<T>& set) {
+    requires(std::same_as<T, uint8_t> || std::same_as<T, uint32_t> ||
+             std::same_as<T, uint64_t>) static void PackWrite(DynamicPacket& p, const Set<T>& set) {
         WriteCounted<T>(p, set);
     }
     static Set<uint8_t> PackReadSetByte(DynamicPacket& p) { return ReadSet<uint8_t>(p); }
@@ -246,49 +258,81 @@ public:
     // Writer: uint32 count, then each entry's key and value. Text values of uint8 and int8 keys are
     // written 7-bit-length UTF-8, every other text uint16-length UTF-16.
     template <typename K, typename V>
-        requires((PacketNumber<K> || std::same_as<K, std::string>) &&
-                 (PacketNumber<V> || std::same_as<V, std::string>))
-    static void PackWrite(DynamicPacket& p, const Diction<K, V>& diction) {
+    requires((PacketNumber<K> || std::same_as<K, std::string>)&&(
+        PacketNumber<V> ||
+        std::same_as<V, std::string>)) static void PackWrite(DynamicPacket& p, const Diction<K, V>& diction) {
         using KeyForm = std::conditional_t<std::same_as<K, std::string>, Utf16Text, K>;
         constexpr bool smallKey = std::same_as<K, uint8_t> || std::same_as<K, int8_t>;
-        using ValueForm =
-            std::conditional_t<std::same_as<V, std::string>, std::conditional_t<smallKey, SevenBitText, Utf16Text>, V>;
+        using ValueForm = std::conditional_t<std::same_as<V, std::string>,
+                                             std::conditional_t<smallKey, SevenBitText, Utf16Text>, V>;
         WriteDiction<KeyForm, ValueForm>(p, diction);
     }
     // Returning readers: a key read again replaces the value stored for it (the last entry wins).
     static Diction<uint8_t, bool> PackReadDictionByteBool(DynamicPacket& p) { return Last<uint8_t, bool>(p); }
-    static Diction<uint8_t, uint8_t> PackReadDictionByteByte(DynamicPacket& p) { return Last<uint8_t, uint8_t>(p); }
-    static Diction<uint8_t, uint16_t> PackReadDictionByteUInt16(DynamicPacket& p) { return Last<uint8_t, uint16_t>(p); }
-    static Diction<uint8_t, uint32_t> PackReadDictionByteUInt32(DynamicPacket& p) { return Last<uint8_t, uint32_t>(p); }
-    static Diction<uint8_t, int64_t> PackReadDictionByteInt64(DynamicPacket& p) { return Last<uint8_t, int64_t>(p); }
-    static Diction<uint8_t, uint64_t> PackReadDictionByteUInt64(DynamicPacket& p) { return Last<uint8_t, uint64_t>(p); }
+    static Diction<uint8_t, uint8_t> PackReadDictionByteByte(DynamicPacket& p) {
+        return Last<uint8_t, uint8_t>(p);
+    }
+    static Diction<uint8_t, uint16_t> PackReadDictionByteUInt16(DynamicPacket& p) {
+        return Last<uint8_t, uint16_t>(p);
+    }
+    static Diction<uint8_t, uint32_t> PackReadDictionByteUInt32(DynamicPacket& p) {
+        return Last<uint8_t, uint32_t>(p);
+    }
+    static Diction<uint8_t, int64_t> PackReadDictionByteInt64(DynamicPacket& p) {
+        return Last<uint8_t, int64_t>(p);
+    }
+    static Diction<uint8_t, uint64_t> PackReadDictionByteUInt64(DynamicPacket& p) {
+        return Last<uint8_t, uint64_t>(p);
+    }
     // Values 7-bit-length UTF-8.
     static Diction<uint8_t, std::string> PackReadDictionByteString(DynamicPacket& p) {
         return Last<uint8_t, SevenBitText>(p);
     }
-    static Diction<int8_t, int8_t> PackReadDictionSByteSByte(DynamicPacket& p) { return Last<int8_t, int8_t>(p); }
-    static Diction<int8_t, int32_t> PackReadDictionSByteInt32(DynamicPacket& p) { return Last<int8_t, int32_t>(p); }
-    static Diction<int8_t, uint32_t> PackReadDictionSByteUInt32(DynamicPacket& p) { return Last<int8_t, uint32_t>(p); }
-    static Diction<int8_t, uint64_t> PackReadDictionSByteUInt64(DynamicPacket& p) { return Last<int8_t, uint64_t>(p); }
+    static Diction<int8_t, int8_t> PackReadDictionSByteSByte(DynamicPacket& p) {
+        return Last<int8_t, int8_t>(p);
+    }
+    static Diction<int8_t, int32_t> PackReadDictionSByteInt32(DynamicPacket& p) {
+        return Last<int8_t, int32_t>(p);
+    }
+    static Diction<int8_t, uint32_t> PackReadDictionSByteUInt32(DynamicPacket& p) {
+        return Last<int8_t, uint32_t>(p);
+    }
+    static Diction<int8_t, uint64_t> PackReadDictionSByteUInt64(DynamicPacket& p) {
+        return Last<int8_t, uint64_t>(p);
+    }
     static Diction<int8_t, std::string> PackReadDictionSByteString(DynamicPacket& p) {
         return Last<int8_t, Utf8Text>(p);
     }
-    static Diction<uint16_t, int8_t> PackReadDictionUInt16SByte(DynamicPacket& p) { return Last<uint16_t, int8_t>(p); }
-    static Diction<uint16_t, uint8_t> PackReadDictionUInt16Byte(DynamicPacket& p) { return Last<uint16_t, uint8_t>(p); }
+    static Diction<uint16_t, int8_t> PackReadDictionUInt16SByte(DynamicPacket& p) {
+        return Last<uint16_t, int8_t>(p);
+    }
+    static Diction<uint16_t, uint8_t> PackReadDictionUInt16Byte(DynamicPacket& p) {
+        return Last<uint16_t, uint8_t>(p);
+    }
     static Diction<uint16_t, int32_t> PackReadDictionUInt16Int32(DynamicPacket& p) {
         return Last<uint16_t, int32_t>(p);
     }
     static Diction<uint16_t, uint32_t> PackReadDictionUInt16UInt32(DynamicPacket& p) {
         return Last<uint16_t, uint32_t>(p);
     }
-    static Diction<uint16_t, float> PackReadDictionUInt16Float(DynamicPacket& p) { return Last<uint16_t, float>(p); }
-    static Diction<int32_t, int32_t> PackReadDictionInt32Int32(DynamicPacket& p) { return Last<int32_t, int32_t>(p); }
+    static Diction<uint16_t, float> PackReadDictionUInt16Float(DynamicPacket& p) {
+        return Last<uint16_t, float>(p);
+    }
+    static Diction<int32_t, int32_t> PackReadDictionInt32Int32(DynamicPacket& p) {
+        return Last<int32_t, int32_t>(p);
+    }
     static Diction<int32_t, uint32_t> PackReadDictionInt32UInt32(DynamicPacket& p) {
         return Last<int32_t, uint32_t>(p);
     }
-    static Diction<uint32_t, bool> PackReadDictionUInt32bool(DynamicPacket& p) { return Last<uint32_t, bool>(p); }
-    static Diction<uint32_t, uint8_t> PackReadDictionUInt32Byte(DynamicPacket& p) { return Last<uint32_t, uint8_t>(p); }
-    static Diction<uint32_t, int8_t> PackReadDictionUInt32SByte(DynamicPacket& p) { return Last<uint32_t, int8_t>(p); }
+    static Diction<uint32_t, bool> PackReadDictionUInt32bool(DynamicPacket& p) {
+        return Last<uint32_t, bool>(p);
+    }
+    static Diction<uint32_t, uint8_t> PackReadDictionUInt32Byte(DynamicPacket& p) {
+        return Last<uint32_t, uint8_t>(p);
+    }
+    static Diction<uint32_t, int8_t> PackReadDictionUInt32SByte(DynamicPacket& p) {
+        return Last<uint32_t, int8_t>(p);
+    }
     static Diction<uint32_t, uint16_t> PackReadDictionUInt32UInt16(DynamicPacket& p) {
         return Last<uint32_t, uint16_t>(p);
     }
@@ -308,8 +352,12 @@ public:
     static Diction<uint32_t, std::string> PackReadDictionUInt32String(DynamicPacket& p) {
         return Last<uint32_t, SevenBitText>(p);
     }
-    static Diction<uint64_t, uint8_t> PackReadDictionUInt64Byte(DynamicPacket& p) { return Last<uint64_t, uint8_t>(p); }
-    static Diction<uint64_t, int8_t> PackReadDictionUInt64SByte(DynamicPacket& p) { return Last<uint64_t, int8_t>(p); }
+    static Diction<uint64_t, uint8_t> PackReadDictionUInt64Byte(DynamicPacket& p) {
+        return Last<uint64_t, uint8_t>(p);
+    }
+    static Diction<uint64_t, int8_t> PackReadDictionUInt64SByte(DynamicPacket& p) {
+        return Last<uint64_t, int8_t>(p);
+    }
     static Diction<uint64_t, int32_t> PackReadDictionUInt64Int32(DynamicPacket& p) {
         return Last<uint64_t, int32_t>(p);
     }
@@ -445,13 +493,15 @@ public:
         WriteDiction<RecordKeyForm<K>, Record<T>>(p, diction);
     }
     template <typename K, PacketRecord T>
-        requires(PacketNumber<K> || std::same_as<K, std::string>)
-    static void PackWrite(DynamicPacket& p, const Diction<K, T>& diction) {
+    requires(PacketNumber<K> ||
+             std::same_as<K, std::string>) static void PackWrite(DynamicPacket& p,
+                                                                 const Diction<K, T>& diction) {
         WriteRecordDiction<K, T>(p, diction);
     }
     template <typename K, PacketRecord T>
-        requires(PacketNumber<K> || std::same_as<K, std::string>)
-    static void PackWrite(DynamicPacket& p, const SortedDiction<K, T>& diction) {
+    requires(PacketNumber<K> ||
+             std::same_as<K, std::string>) static void PackWrite(DynamicPacket& p,
+                                                                 const SortedDiction<K, T>& diction) {
         WriteRecordDiction<K, T>(p, diction);
     }
     // For uint32 keys: exactly the bytes of PackWrite.
@@ -466,23 +516,30 @@ public:
     // Filling readers: empty the dictionary, then add every entry as new (a repeated key is a
     // duplicate-key error).
     template <typename K, PacketRecord T>
-        requires(PacketNumber<K> || std::same_as<K, std::string>)
-    static void PackRead(DynamicPacket& p, Diction<K, T>& diction) {
+    requires(PacketNumber<K> || std::same_as<K, std::string>) static void PackRead(DynamicPacket& p,
+                                                                                   Diction<K, T>& diction) {
         diction.clear();
         ReadDiction<RecordKeyForm<K>, Record<T>, true>(p, diction);
     }
     template <typename K, PacketRecord T>
-        requires(PacketNumber<K> || std::same_as<K, std::string>)
-    static void PackRead(DynamicPacket& p, SortedDiction<K, T>& diction) {
+    requires(PacketNumber<K> ||
+             std::same_as<K, std::string>) static void PackRead(DynamicPacket& p,
+                                                                SortedDiction<K, T>& diction) {
         diction.clear();
         ReadDiction<RecordKeyForm<K>, Record<T>, true>(p, diction);
     }
     template <PacketRecord T>
-    static Diction<uint8_t, T> PackReadDictionByte(DynamicPacket& p) { return NewRecordDiction<Diction<uint8_t, T>>(p); }
+    static Diction<uint8_t, T> PackReadDictionByte(DynamicPacket& p) {
+        return NewRecordDiction<Diction<uint8_t, T>>(p);
+    }
     template <PacketRecord T>
-    static Diction<int8_t, T> PackReadDictionSByte(DynamicPacket& p) { return NewRecordDiction<Diction<int8_t, T>>(p); }
+    static Diction<int8_t, T> PackReadDictionSByte(DynamicPacket& p) {
+        return NewRecordDiction<Diction<int8_t, T>>(p);
+    }
     template <PacketRecord T>
-    static Diction<int32_t, T> PackReadDictionInt32(DynamicPacket& p) { return NewRecordDiction<Diction<int32_t, T>>(p); }
+    static Diction<int32_t, T> PackReadDictionInt32(DynamicPacket& p) {
+        return NewRecordDiction<Diction<int32_t, T>>(p);
+    }
     template <PacketRecord T>
     static Diction<uint32_t, T> PackReadDictionUInt32(DynamicPacket& p) {
         return NewRecordDiction<Diction<uint32_t, T>>(p);
@@ -640,7 +697,6 @@ private:
         }
     }
 };
-
 
 inline std::vector<std::string> packetform::Codec<packetform::Strings>::Read(DynamicPacket& p) {
     return DynamicPacketCollections::PackReadStrings(p);

@@ -7,7 +7,9 @@
 namespace {
 
 std::string_view Trim(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
@@ -57,7 +59,8 @@ std::map<K, V> ParseMap(std::string_view str, char split1, char split2, KeyOf ke
         const std::vector<std::string_view> parts = SheetGenCommonFunc::Split(item, split2);
         K key = keyOf(parts[0]);
         V value = parts.size() > 1 ? valueOf(parts[1]) : V{};
-        if (!out.emplace(std::move(key), std::move(value)).second) Fail("a key occurs twice in the map", item);
+        if (!out.emplace(std::move(key), std::move(value)).second)
+            Fail("a key occurs twice in the map", item);
     }
     return out;
 }
@@ -83,7 +86,9 @@ std::vector<std::string_view> SheetGenCommonFunc::Split(std::string_view str, ch
 
 int SheetGenCommonFunc::ParseInt(std::string_view text) { return ParseNumber<int>(text, "not an integer"); }
 
-float SheetGenCommonFunc::ParseFloat(std::string_view text) { return ParseNumber<float>(text, "not a number"); }
+float SheetGenCommonFunc::ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text, "not a number");
+}
 
 std::vector<int> SheetGenCommonFunc::GetListInt(std::string_view str, char split) {
     std::vector<int> out;
@@ -114,13 +119,16 @@ engine::Vector4 SheetGenCommonFunc::GetVector4(std::string_view str, char split)
     return ParseVector<engine::Vector4, 4>(str, split);
 }
 
-std::vector<engine::Vector2> SheetGenCommonFunc::GetListVector2(std::string_view str, char split1, char split2) {
+std::vector<engine::Vector2> SheetGenCommonFunc::GetListVector2(std::string_view str, char split1,
+                                                                char split2) {
     return ParseVectorList<engine::Vector2, 2>(str, split1, split2, true);
 }
-std::vector<engine::Vector3> SheetGenCommonFunc::GetListVector3(std::string_view str, char split1, char split2) {
+std::vector<engine::Vector3> SheetGenCommonFunc::GetListVector3(std::string_view str, char split1,
+                                                                char split2) {
     return ParseVectorList<engine::Vector3, 3>(str, split1, split2, false);
 }
-std::vector<engine::Vector4> SheetGenCommonFunc::GetListVector4(std::string_view str, char split1, char split2) {
+std::vector<engine::Vector4> SheetGenCommonFunc::GetListVector4(std::string_view str, char split1,
+                                                                char split2) {
     return ParseVectorList<engine::Vector4, 4>(str, split1, split2, false);
 }
 
@@ -130,10 +138,12 @@ std::map<int, int> SheetGenCommonFunc::GetDictIntInt(std::string_view str, char 
 std::map<int, float> SheetGenCommonFunc::GetDictIntFloat(std::string_view str, char split1, char split2) {
     return ParseMap<int, float>(str, split1, split2, IntKey, ParseFloat);
 }
-std::map<int, std::string> SheetGenCommonFunc::GetDictIntString(std::string_view str, char split1, char split2) {
+std::map<int, std::string> SheetGenCommonFunc::GetDictIntString(std::string_view str, char split1,
+                                                                char split2) {
     return ParseMap<int, std::string>(str, split1, split2, IntKey, TextOf);
 }
-std::map<std::string, int> SheetGenCommonFunc::GetDictStringInt(std::string_view str, char split1, char split2) {
+std::map<std::string, int> SheetGenCommonFunc::GetDictStringInt(std::string_view str, char split1,
+                                                                char split2) {
     return ParseMap<std::string, int>(str, split1, split2, TextOf, ParseInt);
 }
 std::map<std::string, float> SheetGenCommonFunc::GetDictStringFloat(std::string_view str, char split1,

@@ -37,7 +37,8 @@ public:
     static std::map<int, std::string> GetDictIntString(std::string_view str, char split1, char split2);
     static std::map<std::string, int> GetDictStringInt(std::string_view str, char split1, char split2);
     static std::map<std::string, float> GetDictStringFloat(std::string_view str, char split1, char split2);
-    static std::map<std::string, std::string> GetDictStringString(std::string_view str, char split1, char split2);
+    static std::map<std::string, std::string> GetDictStringString(std::string_view str, char split1,
+                                                                  char split2);
 
     // The pieces of `str` between separators, empty ones included ("" gives one empty piece).
     static std::vector<std::string_view> Split(std::string_view str, char split);

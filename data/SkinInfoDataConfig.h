@@ -15,8 +15,10 @@ class SkinInfoDataConfig : public engine::ScriptableObject {
 public:
     // The smallest table the skin screens are made for (skins 0 and 1 are owned from the start).
     static constexpr size_t MinRowCount = 2;
-    static constexpr std::string_view TooFewRowsText = "SkinInfoDataConfig: the skin table needs at least two rows; rows: ";
-    static constexpr std::string_view RepeatedIdText = "SkinInfoDataConfig: skin id used by more than one row: ";
+    static constexpr std::string_view TooFewRowsText =
+        "SkinInfoDataConfig: the skin table needs at least two rows; rows: ";
+    static constexpr std::string_view RepeatedIdText =
+        "SkinInfoDataConfig: skin id used by more than one row: ";
 
     // Designer flag, not read by the game.
     bool isDebug = false;

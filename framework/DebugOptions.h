@@ -18,7 +18,8 @@ public:
     static constexpr std::string_view DeleteUserName = "删除用户";
     static constexpr std::string_view DeleteSucceededText = "Account deleted";
     static constexpr std::string_view DeleteFailedText = "The account could not be deleted";
-    static constexpr std::string_view NoLevelDriverText = "DebugOptions: no combat level driver to jump to level ";
+    static constexpr std::string_view NoLevelDriverText =
+        "DebugOptions: no combat level driver to jump to level ";
 
     // The combat level driver's jump (MapManager::Skip2Lv on the scene's map), wired by the combat mode;
     // until then a jump is logged and dropped.

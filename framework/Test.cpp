@@ -31,7 +31,8 @@ void Test::Update() {
     rect->GetWorldCorners(corners);
     const engine::Vector2 topLeft = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[1]);
     const engine::Vector2 bottomRight = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[3]);
-    engine::Log::Info(std::string(CornersText) + "(" + VectorText(topLeft) + "), (" + VectorText(bottomRight) + ")");
+    engine::Log::Info(std::string(CornersText) + "(" + VectorText(topLeft) + "), (" +
+                      VectorText(bottomRight) + ")");
     const engine::Vector3 pointer = engine::Input::mousePosition();
     engine::Log::Info(std::string(PointerText) + VectorText({pointer.x, pointer.y}));
 }

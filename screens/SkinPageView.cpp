@@ -48,7 +48,8 @@ void SkinPageView::PlacePages() {
         engine::GameObject* page = mPages[i].get();
         if (!page) continue;
         if (auto* rect = dynamic_cast<engine::RectTransform*>(page->transform()))
-            rect->SetAnchoredPosition({(static_cast<float>(i) - static_cast<float>(mCurrentPage)) * width, 0.0f});
+            rect->SetAnchoredPosition(
+                {(static_cast<float>(i) - static_cast<float>(mCurrentPage)) * width, 0.0f});
         page->SetActive(static_cast<int>(i) == mCurrentPage);
     }
     for (size_t i = 0; i < mToggles.size(); ++i)

@@ -52,7 +52,8 @@ void SkinShow3D::SetData(int skinId, SkinPose modelState) {
 
 bool SkinShow3D::ShowPose(engine::Transform* model, SkinPose state) {
     if (!model || model->childCount() != 1) {
-        engine::Log::Format(engine::LogLevel::Error, BadModelText, model ? model->gameObject()->name() : "none");
+        engine::Log::Format(engine::LogLevel::Error, BadModelText,
+                            model ? model->gameObject()->name() : "none");
         return false;
     }
     engine::Transform* poses = model->GetChild(0);

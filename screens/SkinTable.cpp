@@ -21,5 +21,6 @@ std::string SkinTable::About(int skinID) {
 }
 
 std::string SkinTable::LockText(int level) {
-    return Utilities::FormatText(LanguageTool::GetLanguageValue(std::string(LockFormatKey)), std::to_string(level));
+    return Utilities::FormatText(LanguageTool::GetLanguageValue(std::string(LockFormatKey)),
+                                 std::to_string(level));
 }

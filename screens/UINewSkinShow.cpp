@@ -67,7 +67,8 @@ void UINewSkinShow::TakeSkin() {
 void UINewSkinShow::OnNextClick() {
     CloseUIForm();
     if (ADHelper* ads = ADHelper::Instance())
-        ads->PlayIV(ORXIVAdPositionName::IV_Success, [] { Next2Lv(); }, IVType::IV1);
+        ads->PlayIV(
+            ORXIVAdPositionName::IV_Success, [] { Next2Lv(); }, IVType::IV1);
     else
         Next2Lv();
 }

@@ -23,7 +23,8 @@ public:
     static constexpr std::string_view NextButtonName = "Btn_Next";
     static constexpr std::string_view ADButtonName = "Btn_AD";
     static constexpr std::string_view BadDataText = "UINewSkinShow: the form data is not a skin id (an int)";
-    static constexpr std::string_view NoLevelDriverText = "UINewSkinShow: no line-drawing level driver to go on to level ";
+    static constexpr std::string_view NoLevelDriverText =
+        "UINewSkinShow: no line-drawing level driver to go on to level ";
     // A skin id that no table row has, used when the form data is not one.
     static constexpr int NoSkin = -1;
 

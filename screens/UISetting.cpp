@@ -47,9 +47,9 @@ void UISetting::ListenerAdd() {
 }
 
 void UISetting::ListenerRemove() {
-    for (engine::Button* button : {Button_SoundOFF.get(), Button_SoundON.get(), Button_ShakeOFF.get(),
-                                   Button_ShakeON.get(), Button_Exit.get(), Button_Close.get(),
-                                   Button_Privacy.get(), Button_User.get()})
+    for (engine::Button* button :
+         {Button_SoundOFF.get(), Button_SoundON.get(), Button_ShakeOFF.get(), Button_ShakeON.get(),
+          Button_Exit.get(), Button_Close.get(), Button_Privacy.get(), Button_User.get()})
         if (button) button->onClick.RemoveAllListeners();
 }
 

@@ -59,7 +59,8 @@ void UISkinList::RefreshLevelList() {
         if (view->PageCount() < i + 1) {
             page = Add(i);
             if (!page) return;
-            if (auto* grid = page->GetComponent<engine::GridLayoutGroup>()) grid->SetConstraintCount(FixedColumnsCount);
+            if (auto* grid = page->GetComponent<engine::GridLayoutGroup>())
+                grid->SetConstraintCount(FixedColumnsCount);
             const int n = GetCreateCount(CreateCount, i, per);
             for (int k = 0; k < n; ++k) {
                 SkinListItem* item = CreateSkinItem(page->transform());

@@ -33,7 +33,8 @@ void XAdaptor::Awake() {
 }
 
 bool XAdaptor::IsIphoneX() {
-    return IsIphoneX(engine::Platform::Get().DeviceModel(), engine::Screen::width(), engine::Screen::height());
+    return IsIphoneX(engine::Platform::Get().DeviceModel(), engine::Screen::width(),
+                     engine::Screen::height());
 }
 
 bool XAdaptor::IsIphoneX(std::string_view deviceModel, int screenWidth, int screenHeight) {

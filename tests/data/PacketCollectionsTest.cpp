@@ -130,7 +130,8 @@ TEST(PacketCollections, CountsBelowOneAndSets) {
     }
     for (const auto& read : std::vector<std::function<void(DynamicPacket&)>>{
              [](DynamicPacket& p) { C::PackReadInts(p); }, [](DynamicPacket& p) { C::PackReadStrings(p); },
-             [](DynamicPacket& p) { C::PackReadArray<Item>(p); }, [](DynamicPacket& p) { C::PackReadInts(p, -1); }}) {
+             [](DynamicPacket& p) { C::PackReadArray<Item>(p); },
+             [](DynamicPacket& p) { C::PackReadInts(p, -1); }}) {
         DynamicPacket p(minusOne);
         EXPECT_EQ(ErrorOf([&] { read(p); }), PacketErrorKind::InvalidSize);
     }
@@ -157,7 +158,8 @@ TEST(PacketCollections, WriterForms) {
     EXPECT_EQ(Written([&](DynamicPacket& p) { C::PackWrite<int32_t>(p, ints, 1); }), Ints({1}));
     EXPECT_EQ(Written([&](DynamicPacket& p) { C::PackWrite<int32_t>(p, ints, 0); }), Bytes{});
     const std::vector<int16_t> shorts{1};
-    EXPECT_EQ(Written([&](DynamicPacket& p) { C::PackWrite<int16_t>(p, shorts, 3); }), (Bytes{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Written([&](DynamicPacket& p) { C::PackWrite<int16_t>(p, shorts, 3); }),
+              (Bytes{1, 0, 0, 0, 0, 0}));
     const std::vector<int8_t> sbytes{-1};
     EXPECT_EQ(Written([&](DynamicPacket& p) { C::PackWrite<int8_t>(p, sbytes, 2); }), (Bytes{0xFF, 0}));
     EXPECT_EQ(Written([](DynamicPacket& p) { C::PackWrite(p, std::vector<float>{1.0f}); }),
@@ -170,12 +172,15 @@ TEST(PacketCollections, WriterForms) {
     EXPECT_EQ(ErrorOf([&] { C::PackReadListString(back); }), PacketErrorKind::EndOfData);
 
     // uint8-keyed text values are 7-bit UTF-8 and read back; uint32-keyed ones are UTF-16 and do not.
-    const Bytes small = Written([](DynamicPacket& p) { C::PackWrite(p, C::Diction<uint8_t, std::string>{{4, "hi"}}); });
+    const Bytes small = Written([](DynamicPacket& p) {
+        C::PackWrite(p, C::Diction<uint8_t, std::string>{{4, "hi"}});
+    });
     EXPECT_EQ(small, (Bytes{1, 0, 0, 0, 4, 2, 'h', 'i'}));
     DynamicPacket smallBack(small);
     EXPECT_EQ(C::PackReadDictionByteString(smallBack), (C::Diction<uint8_t, std::string>{{4, "hi"}}));
-    const Bytes wide =
-        Written([](DynamicPacket& p) { C::PackWrite(p, C::Diction<uint32_t, std::string>{{4, "hi"}}); });
+    const Bytes wide = Written([](DynamicPacket& p) {
+        C::PackWrite(p, C::Diction<uint32_t, std::string>{{4, "hi"}});
+    });
     EXPECT_EQ(wide, Concat({Ints({1, 4}), {4, 0, 'h', 0, 'i', 0}}));
     DynamicPacket wideBack(wide);
     EXPECT_NE(C::PackReadDictionUInt32String(wideBack), (C::Diction<uint32_t, std::string>{{4, "hi"}}));

@@ -20,7 +20,8 @@ TEST(SheetCellParsers, Maps) {
     EXPECT_EQ(S::GetDictIntInt(":5", ';', ':'), (std::map<int, int>{{0, 5}}));
     EXPECT_EQ(S::GetDictIntInt("3", ';', ':'), (std::map<int, int>{{3, 0}}));
     EXPECT_EQ(S::GetDictIntInt(" -4 :+7:99", ';', ':'), (std::map<int, int>{{-4, 7}}));
-    EXPECT_EQ(S::GetDictStringString("a:x;b", ';', ':'), (std::map<std::string, std::string>{{"a", "x"}, {"b", ""}}));
+    EXPECT_EQ(S::GetDictStringString("a:x;b", ';', ':'),
+              (std::map<std::string, std::string>{{"a", "x"}, {"b", ""}}));
     EXPECT_EQ(S::GetDictIntFloat("1:0.5", ';', ':'), (std::map<int, float>{{1, 0.5f}}));
     EXPECT_EQ(S::GetDictStringInt("hp:3;mp", ';', ':'), (std::map<std::string, int>{{"hp", 3}, {"mp", 0}}));
     EXPECT_EQ(S::GetDictIntString("2:two", ';', ':'), (std::map<int, std::string>{{2, "two"}}));

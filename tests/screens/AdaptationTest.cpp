@@ -32,21 +32,16 @@ TEST(NotchRule, DeviceModelsAndScreenShapes) {
     };
     const Case cases[] = {
         {"iPhone12,8", 1080, 2340, false},  // major 12 decides alone
-        {"iPhone12,1", 1080, 1920, true},
-        {"iPhone11,2", 1080, 1920, true},
-        {"iPhone10,3", 1080, 1920, true},
-        {"iPhone10,6", 1080, 1920, true},
+        {"iPhone12,1", 1080, 1920, true},  {"iPhone11,2", 1080, 1920, true},
+        {"iPhone10,3", 1080, 1920, true},  {"iPhone10,6", 1080, 1920, true},
         {"iPhone10,1", 1080, 1920, false},  // 1.78 is not above 1.95
         {"iPhone10,1", 1080, 2340, true},   // 2.17 is
-        {"iPhone9,1", 1080, 2340, true},
-        {"iPhone9,1", 1080, 1920, false},
-        {"iPhone", 1080, 1920, false},      // no parts: the screen decides
-        {"iPhoneX,1", 1080, 2340, true},    // not a number: the screen decides
-        {"Pixel 7", 1080, 2400, true},
-        {"Pixel 7", 1080, 2106, false},     // exactly 1.95 is not above
-        {"TestDevice", 0, 1920, false},     // no width: no infinity
-        {"TestDevice", 1080, 0, false},
-        {"TestDevice", 0, 0, false},
+        {"iPhone9,1", 1080, 2340, true},   {"iPhone9,1", 1080, 1920, false},
+        {"iPhone", 1080, 1920, false},    // no parts: the screen decides
+        {"iPhoneX,1", 1080, 2340, true},  // not a number: the screen decides
+        {"Pixel 7", 1080, 2400, true},     {"Pixel 7", 1080, 2106, false},  // exactly 1.95 is not above
+        {"TestDevice", 0, 1920, false},                                     // no width: no infinity
+        {"TestDevice", 1080, 0, false},    {"TestDevice", 0, 0, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(XAdaptor::IsIphoneX(c.model, c.width, c.height), c.notched)

@@ -116,7 +116,8 @@ TEST_F(SettingsTest, CoinPopUpAddsOneCoinPerClickAndCloses) {
     EXPECT_EQ(UserInfo::Key(), before + 2);
     Restart();
     EXPECT_EQ(UserInfo::Key(), before + 2);
-    auto* close = NodeHelp::GetTheChildNodeComponentScripts<engine::Button>(form->gameObject(), "Button_Close");
+    auto* close =
+        NodeHelp::GetTheChildNodeComponentScripts<engine::Button>(form->gameObject(), "Button_Close");
     ASSERT_TRUE(Click(close));
     Step();
     EXPECT_FALSE(form->gameObject()->activeSelf());

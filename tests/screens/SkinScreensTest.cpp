@@ -89,10 +89,13 @@ protected:
         engine::Transform* poses = stage->mModel->GetChild(0);
         std::string shown;
         for (size_t i = 0; i < poses->childCount(); ++i)
-            if (poses->GetChild(i)->gameObject()->activeSelf()) shown += poses->GetChild(i)->gameObject()->name();
+            if (poses->GetChild(i)->gameObject()->activeSelf())
+                shown += poses->GetChild(i)->gameObject()->name();
         return stage->mModel->gameObject()->name() + "/" + shown;
     }
-    static engine::Button* RootButton(SkinListItem* cell) { return cell->gameObject()->GetComponent<engine::Button>(); }
+    static engine::Button* RootButton(SkinListItem* cell) {
+        return cell->gameObject()->GetComponent<engine::Button>();
+    }
     static engine::Button* ButtonOf(const engine::Ref<engine::GameObject>& object) {
         return object ? object->GetComponent<engine::Button>() : nullptr;
     }
@@ -239,11 +242,12 @@ TEST(SkinGrid, PageCounts) {
     struct Case {
         int cells, rows, columns, pages;
     };
-    const Case cases[] = {{5, 2, 3, 1}, {5, 2, 2, 2}, {6, 2, 3, 1}, {7, 2, 3, 2}, {0, 2, 3, 0}, {5, 0, 3, 0},
-                          {5, 2, 0, 0}, {5, -1, 3, 0}};
+    const Case cases[] = {{5, 2, 3, 1}, {5, 2, 2, 2}, {6, 2, 3, 1}, {7, 2, 3, 2},
+                          {0, 2, 3, 0}, {5, 0, 3, 0}, {5, 2, 0, 0}, {5, -1, 3, 0}};
     for (const Case& c : cases) {
         engine::LogCapture log;
-        EXPECT_EQ(UISkinList::PageCount(c.cells, c.rows, c.columns), c.pages) << c.cells << c.rows << c.columns;
+        EXPECT_EQ(UISkinList::PageCount(c.cells, c.rows, c.columns), c.pages)
+            << c.cells << c.rows << c.columns;
         EXPECT_EQ(log.Contains("at least one row", engine::LogLevel::Error), c.rows <= 0 || c.columns <= 0);
     }
     EXPECT_EQ(UISkinList::GetCreateCount(5, 0, 4), 4);

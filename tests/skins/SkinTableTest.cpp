@@ -62,7 +62,8 @@ TEST(SkinTable, ShortOrRepeatedTablesAreLoggedNotFatal) {
     for (const Case& c : cases) {
         engine::LogCapture log;
         SkinInfoDataConfig table;
-        for (size_t i = 0; i < c.ids.size(); ++i) table.skinInfoData.push_back(Row(c.ids[i], GetSkinType::FREE, int(i)));
+        for (size_t i = 0; i < c.ids.size(); ++i)
+            table.skinInfoData.push_back(Row(c.ids[i], GetSkinType::FREE, int(i)));
         EXPECT_EQ(table.SkinCount(), c.count);
         EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Error)) << c.logged;
         SkinInfoData cfg;
