@@ -336,6 +336,7 @@ TEST_F(NewSkinTest, OlderPopUpOnlyClosesItself) {
     ASSERT_NE(popUp, nullptr);
     EXPECT_EQ(popUp->posOffset.y, -1.5f);
     EXPECT_EQ(popUp->rotationOffset.y, 180.0f);
+    Shot("popup");
     auto* close = NodeHelp::GetTheChildNodeComponentScripts<engine::Button>(popUp->gameObject(), "Btn_Close");
     ASSERT_TRUE(Click(close));
     Step();
