@@ -1,7 +1,11 @@
 #include "screens/SkinPageView.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 
@@ -39,6 +43,17 @@ void SkinPageView::GoToScreen(int index) {
     if (index < 0 || index >= PageCount()) return;
     mCurrentPage = index;
     PlacePages();
+}
+
+void SkinPageView::OnEndDrag(engine::PointerEventData& eventData) {
+    engine::RectTransform* row = content.get();
+    if (!row) return;
+    // The swipe in canvas units: screen pixels over the canvas's scale.
+    const engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
+    const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
+    const float swipe = (eventData.position.x - eventData.pressPosition.x) / scale;
+    if (std::abs(swipe) <= row->rect().width * SwipeFraction) return;
+    GoToScreen(mCurrentPage + (swipe < 0 ? 1 : -1));
 }
 
 void SkinPageView::PlacePages() {

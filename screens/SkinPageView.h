@@ -1,10 +1,12 @@
 #pragma once
 // The paged view of the skin grid: pages side by side in a content row that shows one page at a time,
-// and a pagination row with one toggle per page; a toggle switched on goes to its page.
+// and a pagination row with one toggle per page; a toggle switched on goes to its page, and a swipe of
+// more than SwipeFraction of the view's width goes to the next or previous page.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace engine {
 class GameObject;
@@ -13,9 +15,14 @@ class Toggle;
 class Transform;
 }  // namespace engine
 
-class SkinPageView : public engine::Behaviour {
+class SkinPageView : public engine::Behaviour,
+                     public engine::IBeginDragHandler,
+                     public engine::IDragHandler,
+                     public engine::IEndDragHandler {
     ENGINE_TYPE(SkinPageView, engine::Behaviour)
 public:
+    static constexpr float SwipeFraction = 0.15f;
+
     // Scene data: the row the pages go into and the row of pagination toggles.
     engine::Ref<engine::RectTransform> content;
     engine::Ref<engine::Transform> pagination;
@@ -27,6 +34,11 @@ public:
     // Shows page `index`; an index outside the pages leaves the view where it is.
     void GoToScreen(int index);
     int CurrentPage() const { return mCurrentPage; }
+
+    void OnBeginDrag(engine::PointerEventData&) override {}
+    void OnDrag(engine::PointerEventData&) override {}
+    // Left swipes go forward, right swipes back; a short one stays on the page.
+    void OnEndDrag(engine::PointerEventData& eventData) override;
 
 private:
     void PlacePages();

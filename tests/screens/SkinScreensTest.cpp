@@ -16,7 +16,9 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/EventUtil.h"
 #include "framework/GameController.h"
 #include "framework/GameEnums.h"
@@ -212,6 +214,25 @@ TEST_F(SkinScreensTest, PagesOfTwoByTwoAndTheCurrentSkinsPage) {
     EXPECT_EQ(view->CurrentPage(), 1);
     EXPECT_TRUE(view->Page(1)->activeSelf());
     EXPECT_FALSE(view->Page(0)->activeSelf());
+
+    // Swipes: right goes back, a short one stays, left goes forward, none beyond the last page.
+    engine::PointerEventData swipe;
+    const auto Swipe = [&](float pixels) {
+        swipe.pressPosition = {300, 300};
+        swipe.position = {300 + pixels, 300};
+        view->OnEndDrag(swipe);
+        return view->CurrentPage();
+    };
+    EXPECT_EQ(Swipe(200), 0);
+    EXPECT_EQ(Swipe(-10), 0);
+    EXPECT_EQ(Swipe(-200), 1);
+    EXPECT_EQ(Swipe(-200), 1);
+    // A pagination toggle switched on goes to its page.
+    auto* first = view->pagination->GetChild(0)->gameObject()->GetComponent<engine::Toggle>();
+    ASSERT_NE(first, nullptr);
+    first->SetIsOn(true);
+    EXPECT_EQ(view->CurrentPage(), 0);
+    EXPECT_TRUE(first->isOn());
 }
 
 TEST_F(SkinScreensTest, SecondDisplayReusesPagesAndCells) {
