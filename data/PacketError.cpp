@@ -19,6 +19,8 @@ const char* PacketError::KindName(PacketErrorKind kind) {
             return "absent object";
         case PacketErrorKind::Io:
             return "stream error";
+        case PacketErrorKind::DuplicateKey:
+            return "duplicate key";
     }
     return "packet error";
 }

@@ -11,6 +11,7 @@ enum class PacketErrorKind {
     Format,          // bytes that do not form a value of the expected form
     AbsentObject,    // the packet has no memory stream, reader or writer for the operation
     Io,              // the stream under the packet failed
+    DuplicateKey,    // a collection reader met a key that the dictionary already holds
 };
 
 class PacketError : public std::runtime_error {

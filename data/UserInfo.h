@@ -32,7 +32,8 @@ public:
     // (SDKUtilityTool::Magic_UnlockLogEvent);
     //   nothing.
     // - mHasSkinCfg: whether the game controller's skin table knows a skin id
-    //   (GameController::PlayerSkinInfoData and SkinInfoDataConfig::GetSkinCfg); false, so no skin is added.
+    //   (GameController::HasSkinCfg, wired when the controller is created); until then false, so no skin is
+    //   added.
     static std::function<bool()> mIsSDKInit;
     static std::function<std::string()> mGetOnlineBasicLevels;
     static std::function<void(int)> mMagicUnlockLogEvent;

@@ -11,6 +11,9 @@
 #include "engine/core/Time.h"
 #include "framework/ABResourceManager.h"
 #include "framework/AudioManager.h"
+#ifdef GAME_DEBUG_OPTIONS
+#include "framework/DebugOptions.h"
+#endif
 #include "framework/GameState.h"
 #include "framework/LauncherGame.h"
 #include "framework/LauncherMain.h"
@@ -81,6 +84,7 @@ void FirstStep(const std::shared_ptr<SceneChangeRequest>& request) {
 
 void GameController::Awake() {
     engine::Application::SetTargetFrameRate(TargetFrameRate);
+    UserInfo::mHasSkinCfg = &GameController::HasSkinCfg;
     SdkInit();
 }
 
@@ -128,6 +132,10 @@ void GameController::Init() {
     else
         Log::Format(LogLevel::Error, NoWinFxText, WinFxNodeName);
 
+#ifdef GAME_DEBUG_OPTIONS
+    DebugOptions::Register(this);
+#endif
+
     if (!ConfigManager::LoadConfig(CfgDataFileName))
         Log::Format(LogLevel::Error, NoTablesText, CfgDataFileName);
 
@@ -174,6 +182,13 @@ void GameController::ChangeSceneState(SceneState sceneState) {
     transition->FadeIn();
     // Assigned, not added: a later request replaces the fade-in handler of an earlier one.
     transition->DelFadeInDone = [request] { FirstStep(request); };
+}
+
+bool GameController::HasSkinCfg(int skinID) {
+    GameController* controller = Instance();
+    SkinInfoDataConfig* table = controller ? controller->PlayerSkinInfoData() : nullptr;
+    SkinInfoData row;
+    return table && table->GetSkinCfg(skinID, row);
 }
 
 void GameController::PlayWinFx() { Utilities::PlayParticle(WinFx.get()); }

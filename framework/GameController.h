@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/ConfigManager.h"
+#include "data/SkinInfoDataConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/render/ParticleSystem.h"
@@ -61,7 +62,7 @@ public:
     engine::Ref<engine::ParticleSystem> WinFx;
     std::unique_ptr<FSMSystem> mFSM;
     // Designer data: the skin table (SkinInfoDataConfig) and the blend-skill table (BlendSkillConfig).
-    engine::Ref<engine::ScriptableObject> skinData;
+    engine::Ref<SkinInfoDataConfig> skinData;
     engine::Ref<engine::ScriptableObject> blendSkillConfigData;
 
     // Sets the frame rate and starts the SDK.
@@ -80,7 +81,10 @@ public:
     ObjectPool* ObjPool() const;
     // The current scene state; Start until the state machine exists.
     SceneState GameSceneState() const;
-    engine::ScriptableObject* PlayerSkinInfoData() const { return skinData.get(); }
+    SkinInfoDataConfig* PlayerSkinInfoData() const { return skinData.get(); }
+    // Whether the skin table of the scene's controller has a row for `skinID`; the player progress asks
+    // it before adding a skin (wired when the controller is created).
+    static bool HasSkinCfg(int skinID);
     engine::ScriptableObject* BlendSkillConfigData() const { return blendSkillConfigData.get(); }
 
     // Start-up progress, for observers: the SDK was asked to start; Init has run (whatever it reached).

@@ -171,8 +171,10 @@ void MMOModule::ShowTip(const std::string& pTipString) {
     engine::Log::Error(std::string(EnabledRoadMissingText) + "toast: " + pTipString);
 }
 
-void MMOModule::DeleteAccount(std::function<void(bool)> /*pDelResult*/) {
-    // The module holds no login answer while it is off, so nothing happens and no callback runs.
+void MMOModule::DeleteAccount(std::function<void(bool)> pDelResult) {
+    // The module holds no login answer while it is off: there is no account to delete, which the caller
+    // is told rather than left waiting.
+    if (pDelResult) pDelResult(false);
 }
 
 void MMOModule::OnFocusEnabled() { engine::Log::Error(std::string(EnabledRoadMissingText) + "focus"); }

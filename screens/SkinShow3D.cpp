@@ -1,0 +1,70 @@
+#include "screens/SkinShow3D.h"
+
+#include <string>
+
+#include "data/SkinInfoDataConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "framework/GameConst.h"
+#include "framework/NodeHelp.h"
+#include "screens/SkinTable.h"
+
+ENGINE_REGISTER_TYPE(SkinShow3D) {}
+
+SkinShow3D* SkinShow3D::CreateStage() {
+    auto* original = engine::Resources::Load<engine::GameObject>(StagePath);
+    engine::GameObject* copy = original ? engine::Instantiate(original) : nullptr;
+    auto* stage = copy ? copy->GetComponent<SkinShow3D>() : nullptr;
+    if (!stage) {
+        engine::Log::Format(engine::LogLevel::Error, NoStageText, StagePath);
+        if (copy) engine::Object::Destroy(copy);
+        return nullptr;
+    }
+    stage->Init();
+    return stage;
+}
+
+void SkinShow3D::Init() {
+    mModelCtrl = NodeHelp::FindTheChildNode(gameObject(), ModelRootName);
+    if (!mModelCtrl) engine::Log::Format(engine::LogLevel::Error, NoRootText, ModelRootName);
+}
+
+void SkinShow3D::SetData(int skinId, SkinPose modelState) {
+    if (engine::Transform* old = mModel.get()) engine::Object::Destroy(old->gameObject());
+    mModel = nullptr;
+    SkinInfoDataConfig* table = SkinTable::Get();
+    SkinInfoData row;
+    if (!table || !table->GetSkinCfg(skinId, row) || !row.skinTemplate || !mModelCtrl) return;
+    engine::GameObject* copy = engine::Instantiate(row.skinTemplate.get(), mModelCtrl.get());
+    if (!copy) return;
+    std::string name = copy->name();
+    for (size_t at = name.find(GameConst::InstanceNameSuffix); at != std::string::npos;
+         at = name.find(GameConst::InstanceNameSuffix, at))
+        name.replace(at, GameConst::InstanceNameSuffix.size(), GameConst::DefaultText);
+    copy->SetName(name);
+    copy->transform()->SetLocalPosition(engine::Vector3::zero());
+    mModel = copy->transform();
+    ShowPose(copy->transform(), modelState);
+}
+
+bool SkinShow3D::ShowPose(engine::Transform* model, SkinPose state) {
+    if (!model || model->childCount() != 1) {
+        engine::Log::Format(engine::LogLevel::Error, BadModelText,
+                            model ? model->gameObject()->name() : "none");
+        return false;
+    }
+    engine::Transform* poses = model->GetChild(0);
+    const std::string wanted = engine::EnumName(state);
+    bool found = false;
+    for (size_t i = 0; i < poses->childCount(); ++i) {
+        engine::GameObject* pose = poses->GetChild(i)->gameObject();
+        const bool isWanted = pose->name() == wanted;
+        found = found || isWanted;
+        pose->SetActive(isWanted);
+    }
+    if (!found) engine::Log::Format(engine::LogLevel::Error, BadModelText, model->gameObject()->name());
+    return found;
+}

@@ -1,0 +1,96 @@
+#include "tests/screens/ScreensFixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "BuildPaths.h"
+#include "data/ConfigManager.h"
+#include "data/StorageBase.h"
+#include "data/UserData.h"
+#include "data/UserInfo.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/NodeHelp.h"
+
+void ScreensTest::SetUp() {
+    EngineTest::SetUp();
+    static int counter = 0;
+    mFolder = std::filesystem::temp_directory_path() /
+              ("screens-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::remove_all(mFolder);
+    std::filesystem::create_directories(mFolder);
+    auto platform = std::make_unique<engine::TestPlatform>(mFolder);
+    mPlatform = platform.get();
+    mPreviousPlatform = engine::Platform::Set(std::move(platform));
+    engine::SaveStore::SetRoot(mFolder);
+    engine::Prefs::SetDirectory(mFolder);
+    engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
+    StorageBase<UserData>::ResetInstanceForTests();
+    UserInfo::ResetForTests();
+    ConfigManager::LoadConfig(ConfigManager::CfgDataFileName);
+    engine::Frontend::PublishScreenSize(kShotWidth, kShotHeight);
+}
+
+void ScreensTest::TearDown() {
+    StorageBase<UserData>::ResetInstanceForTests();
+    UserInfo::ResetForTests();
+    engine::Engine::Reset();
+    engine::SaveStore::SetRoot({});
+    engine::Platform::Set(std::move(mPreviousPlatform));
+    std::error_code ignored;
+    std::filesystem::remove_all(mFolder, ignored);
+    EngineTest::TearDown();
+}
+
+void ScreensTest::Step(float seconds) {
+    for (float t = 0; t < seconds - 1e-6f; t += kStep) engine::Engine::Tick(kStep);
+}
+
+UIManager* ScreensTest::UI() {
+    UIManager* manager = UIManager::GetInstance();
+    if (!mUIReady) {
+        mUIReady = manager->Init();
+        EXPECT_TRUE(mUIReady);
+    }
+    return manager;
+}
+
+BaseUIForm* ScreensTest::Open(std::string_view name, std::any data) {
+    BaseUIForm* form = UI()->ShowUIForms(name, std::move(data));
+    Step();
+    return form;
+}
+
+void ScreensTest::Restart() {
+    engine::SaveStore::ClearCache();
+    engine::Prefs::ClearCache();
+    StorageBase<UserData>::ResetInstanceForTests();
+}
+
+bool ScreensTest::Click(engine::Button* button) {
+    if (!button || !button->gameObject()->activeInHierarchy() || !button->enabled()) return false;
+    button->onClick.Invoke();
+    return true;
+}
+
+engine::OffscreenTarget& ScreensTest::Shot(std::string_view name) {
+    Step();
+    EXPECT_TRUE(mFrontend.RenderOffscreen(mTarget));
+    if (const char* dump = std::getenv("SCREENS_TEST_DUMP")) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        mTarget.SavePng(std::string(dump) + "/" + info->name() + "_" + std::string(name) + ".png");
+    }
+    return mTarget;
+}
+
+std::string ScreensTest::TextOf(const BaseUIForm* form, std::string_view childName) {
+    if (!form) return {};
+    auto* label = NodeHelp::GetTheChildNodeComponentScripts<engine::Text>(form->gameObject(), childName);
+    return label ? label->text() : std::string();
+}
