@@ -47,8 +47,12 @@ void GuideMaskImage::PopulateMesh(engine::UIMesh& mesh) const {
         Image::PopulateMesh(mesh);
         return;
     }
-    mesh.Clear();
     const engine::Rect r = rt->rect();
+    if (r.width <= 0 || r.height <= 0) {
+        Image::PopulateMesh(mesh);
+        return;
+    }
+    mesh.Clear();
     const engine::Color c = color();
     // The hole's inputs are canvas-local; take them into this image's local space.
     const engine::Vector4 centre4 = mat->GetVector(GuideBase::CenterProperty);
@@ -96,14 +100,19 @@ void GuideMaskImage::PopulateMesh(engine::UIMesh& mesh) const {
         const float len = std::min(radius, reach);
         return engine::Vector2(centre.x + std::cos(a) * len, centre.y + std::sin(a) * len);
     };
+    // Texture coordinates across the rectangle, as a plain image has them (a drawing maps them).
+    auto add = [&](engine::Vector2 p) {
+        return mesh.AddVertex(p, c, {(p.x - r.xMin()) / r.width, (p.y - r.yMin()) / r.height});
+    };
     for (size_t i = 0; i < angles.size(); ++i) {
         const float a0 = angles[i];
-        const float a1 = i + 1 < angles.size() ? angles[i + 1] : angles[0] + 2.0f * std::numbers::pi_v<float>;
-        const uint32_t p0 = mesh.AddVertex(inner(a0), c, {0, 0});
-        const uint32_t q0 = mesh.AddVertex(RayToRect(centre, a0, r), c, {0, 0});
-        const uint32_t q1 = mesh.AddVertex(RayToRect(centre, a1, r), c, {0, 0});
-        const uint32_t p1 = mesh.AddVertex(inner(a1), c, {0, 0});
-        mesh.AddTriangle(p0, q0, q1);
-        mesh.AddTriangle(q1, p1, p0);
+        const float a1 = angles[(i + 1) % angles.size()];  // the last segment closes on the first ray
+        const uint32_t p0 = add(inner(a0));
+        const uint32_t q0 = add(RayToRect(centre, a0, r));
+        const uint32_t q1 = add(RayToRect(centre, a1, r));
+        const uint32_t p1 = add(inner(a1));
+        // Clockwise in local space, as the quads of plain images are.
+        mesh.AddTriangle(p0, q1, q0);
+        mesh.AddTriangle(q1, p0, p1);
     }
 }
