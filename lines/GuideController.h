@@ -21,6 +21,8 @@ class GuideController : public engine::Behaviour, public engine::ICanvasRaycastF
 public:
     // Name of the overlay object below the combat HUD's form, by which the HUD finds it.
     static constexpr std::string_view ObjectName = "GuideController";
+    // Resource path of the overlay's template (its root carries this component).
+    static constexpr std::string_view TemplatePath = "ui/GuideOverlay";
     static constexpr std::string_view MissingImageText = "GuideController: the overlay object has no image";
     static constexpr std::string_view MissingMaterialText =
         "GuideController: the overlay needs both its rectangle and its circle material";

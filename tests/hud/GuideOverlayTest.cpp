@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr std::string_view kOverlayPath = "ui/GuideOverlay";
-
 class GuideOverlay : public HudTest {
 protected:
     engine::GameObject* CanvasRoot() const { return UIManager::GetInstance()->UICanvas()->gameObject(); }
@@ -41,7 +39,7 @@ protected:
     }
 
     engine::GameObject* AddOverlay() {
-        auto* original = engine::Resources::Load<engine::GameObject>(kOverlayPath);
+        auto* original = engine::Resources::Load<engine::GameObject>(GuideController::TemplatePath);
         if (!original) return nullptr;
         engine::GameObject* overlay = engine::Instantiate(original, CanvasRoot()->transform());
         overlay->SetName(std::string(GuideController::ObjectName));

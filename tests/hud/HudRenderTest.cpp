@@ -83,7 +83,7 @@ TEST_F(HudRender, TutorialStepsDimTheScreenAroundTheirTarget) {
         mPlatform->SetLanguage(language);
         const std::string suffix = language == engine::SystemLanguage::English ? "_en" : "_zh";
         engine::GameObject* backdrop = AddBackdrop();
-        auto* original = engine::Resources::Load<engine::GameObject>("ui/GuideOverlay");
+        auto* original = engine::Resources::Load<engine::GameObject>(GuideController::TemplatePath);
         ASSERT_NE(original, nullptr);
         engine::GameObject* overlay =
             engine::Instantiate(original, UIManager::GetInstance()->UICanvas()->gameObject()->transform());
