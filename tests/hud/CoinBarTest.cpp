@@ -9,7 +9,11 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/EventUtil.h"
 #include "framework/LoadAssetTool.h"
+#include "rewards/MMOModule.h"
+#include "rewards/MMOUserData.h"
+#include "sdk/SDKUtilityTool.h"
 #include "screens/CurrencyShow.h"
 #include "screens/UITopInfo.h"
 
@@ -144,6 +148,32 @@ TEST_F(CoinBar, APopOfNothingShowsTheGainPrefixInTheLossColourAndTheDeltaTextDro
     RunFor(1.0f);
     EXPECT_NEAR(delta->rectTransform()->anchoredPosition().y, 0.0f, 1e-3f);
     EXPECT_NEAR(delta->color().a, 0.0f, 1e-3f);
+}
+
+TEST_F(CoinBar, WhileTheRewardEconomyIsReachableGainsFlyToTheSecondCurrencyIcon) {
+    UserInfo::SetKey(30);
+    UITopInfo* bar = ShowBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(Child(bar->gameObject(), UITopInfo::MMOOnName)->activeSelf());
+
+    MMOModule::Instance()->EnableMMO(true, false);
+    MMOUserData::Instance()->SetHasBeenInvited(true);
+    ASSERT_TRUE(SDKUtilityTool::MMO_IsAccessible());
+    EventUtil::SendMessage(UIEventID::ChangeOutcoin);
+    EXPECT_TRUE(Child(bar->gameObject(), UITopInfo::MMOOnName)->activeSelf());
+    EXPECT_FALSE(Child(bar->gameObject(), UITopInfo::MMOOffName)->activeSelf());
+
+    UserInfo::SetKey(34);
+    std::vector<CurrencyShow*> flies = Flies();
+    ASSERT_EQ(flies.size(), 1u);
+    EXPECT_EQ(engine::StripCloneSuffix(flies[0]->gameObject()->name()), "OutcoinFly");
+    std::vector<engine::Image*> icons = flies[0]->gameObject()->GetComponentsInChildren<engine::Image>(false);
+    ASSERT_EQ(icons.size(), 4u);
+    const engine::Vector3 target = Child(bar->gameObject(), UITopInfo::OutcoinIconName)->transform()->position();
+    RunFor(0.95f);
+    EXPECT_LT((icons[0]->transform()->position() - target).magnitude(), 0.5f);
+    RunFor(0.7f);
+    EXPECT_EQ(bar->CoinText()->text(), "34") << "the counter still shows coins";
 }
 
 // A fly copy without any active icon can never call back, so it removes itself at once.
