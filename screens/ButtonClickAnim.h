@@ -10,7 +10,7 @@ ENGINE_ENUM(BtnClcikType, int, None = 0, Jelly = 1)
 class ButtonClickAnim : public engine::Behaviour {
     ENGINE_TYPE(ButtonClickAnim, engine::Behaviour)
 public:
-    BtnClcikType clcikType = BtnClcikType::Jelly;
+    BtnClcikType clcikType = BtnClcikType::None;
 
     void Awake() override;
     void OnEnable() override;

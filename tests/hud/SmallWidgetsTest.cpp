@@ -75,6 +75,7 @@ TEST_F(SmallWidgets, JellyPunchesTheScaleAndReturnsToOne) {
     go->AddComponent<engine::Image>();
     go->AddComponent<engine::Button>();
     auto* anim = go->AddComponent<ButtonClickAnim>();
+    anim->clcikType = BtnClcikType::Jelly;
     go->transform()->SetLocalScale({1.3f, 1.3f, 1.3f});
     anim->OnClcik();
     EXPECT_EQ(go->transform()->localScale().x, 1.0f);
