@@ -8,6 +8,7 @@ $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config clang \
   nlohmann-json3-dev libfreetype-dev \
+  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev \
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev \
   fonts-wqy-microhei \
   libgtest-dev libgmock-dev libbenchmark-dev \
