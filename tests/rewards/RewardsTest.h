@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/storage/SaveStore.h"
 #include "rewards/IMMOAgent.h"
 #include "rewards/MMOAgentManager.h"
+#include "rewards/MMOCalendar.h"
 #include "rewards/MMOManager.h"
 #include "rewards/MMOUserData.h"
 #include "rewards/MMOUtils.h"
@@ -29,17 +31,27 @@
 class RecordingAgent : public IMMOAgent {
 public:
     std::vector<std::string> calls;
+    // How often an operation was asked for (calls that start with `prefix`).
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& c : calls) n += c.rfind(prefix, 0) == 0;
+        return n;
+    }
     bool isMMOUser = false;
+    int diamond = 0;
+    int level = 1;
+    // The remote value of every key, or of the keys listed in configByKey.
     std::string config;
+    std::map<std::string, std::string> configByKey;
 
     int Diamond() override {
         Record("Diamond");
-        return 0;
+        return diamond;
     }
     void SetDiamond(int) override { Record("SetDiamond"); }
     int Level() override {
         Record("Level");
-        return 1;
+        return level;
     }
     bool IsMMOUser() override {
         Record("IsMMOUser");
@@ -55,7 +67,8 @@ public:
     }
     std::string GetConfig(const std::string& key) override {
         Record("GetConfig " + key);
-        return config;
+        auto it = configByKey.find(key);
+        return it == configByKey.end() ? config : it->second;
     }
     void Share(const std::string&) override { Record("Share"); }
 
@@ -81,6 +94,7 @@ protected:
         UserInfo::ResetForTests();
         MMOManager::ResetForTests();
         MMOUtils::SetRandomSource({});
+        MMOCalendar::SetSource({});
         MMOAgentManager::Instance()->Init(nullptr);
     }
     void TearDown() override {
@@ -88,6 +102,7 @@ protected:
         UserInfo::ResetForTests();
         MMOManager::ResetForTests();
         MMOUtils::SetRandomSource({});
+        MMOCalendar::SetSource({});
         MMOAgentManager::Instance()->Init(nullptr);
         EngineTest::TearDown();
         engine::SaveStore::SetRoot({});
