@@ -119,7 +119,7 @@ TEST_F(MMOAPIRequestTest, EachInjectedFaultGivesItsErrorCode) {
         engine::Time::SetTimeScale(0);
         if (c.atTimeout) {
             // Give the service time to answer (or not), then run game time to the time-out.
-            WaitFor([] { return false; }, 0.2);
+            Pump(0.2);
             EXPECT_EQ(errors, 0);
             RunFrames(15.2f);
         } else {

@@ -49,6 +49,14 @@ protected:
         }
         return false;
     }
+    // Frames of no time for `wallSeconds` of real time: exchanges in flight move on, clocks stand still.
+    static void Pump(double wallSeconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+        while (std::chrono::steady_clock::now() < end) {
+            engine::Engine::Tick(0.0f);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    }
     // Frames without pause: game time runs fast, as for time-outs.
     static void RunFrames(float seconds) {
         for (float t = 0; t < seconds; t += kStep) Frame();
