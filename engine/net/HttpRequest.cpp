@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -36,6 +35,9 @@ struct Multi {
     Multi() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         handle = curl_multi_init();
+        // A few connections per host at a time; further requests wait their turn inside libcurl instead of
+        // flooding a small server's accept queue.
+        if (handle) curl_multi_setopt(handle, CURLMOPT_MAX_HOST_CONNECTIONS, 4L);
     }
     ~Multi() {
         for (auto& [easy, state] : running) Release(*state);
@@ -151,11 +153,10 @@ void HttpRequest::PollAll() {
         multi.running.erase(it);
         curl_easy_getinfo(state->easy, CURLINFO_RESPONSE_CODE, &state->code);
         state->result = Classify(msg->data.result, state->code);
-        if (state->result != HttpResult::Success) {
+        if (state->result == HttpResult::ProtocolError && msg->data.result == CURLE_OK)
+            state->error = "HTTP status " + std::to_string(state->code);
+        else if (state->result != HttpResult::Success)
             state->error = state->errorBuffer[0] ? state->errorBuffer : curl_easy_strerror(msg->data.result);
-            if (state->result == HttpResult::ProtocolError && state->error.empty())
-                state->error = "HTTP status " + std::to_string(state->code);
-        }
         multi.Release(*state);
     }
 }

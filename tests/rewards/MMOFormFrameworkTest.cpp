@@ -24,6 +24,12 @@ public:
 class TestFormB : public TestFormA {
     ENGINE_TYPE(TestFormB, TestFormA)
 };
+// A form that closes itself while it opens (a screen with nothing to show).
+class TestSelfClosing : public MMOUIBase {
+    ENGINE_TYPE(TestSelfClosing, MMOUIBase)
+public:
+    void OnOpen() override { Close(); }
+};
 class TestPop : public MMOUIPop {
     ENGINE_TYPE(TestPop, MMOUIPop)
 public:
@@ -51,6 +57,7 @@ protected:
 ENGINE_REGISTER_TYPE(TestFormA) {}
 ENGINE_REGISTER_TYPE(TestFormB) {}
 ENGINE_REGISTER_TYPE(TestPop) {}
+ENGINE_REGISTER_TYPE(TestSelfClosing) {}
 ENGINE_REGISTER_TYPE(TestCell) {}
 ENGINE_REGISTER_TYPE(TestList) {}
 
@@ -100,6 +107,19 @@ TEST_F(MMOFormFrameworkTest, TheStackMovesFocusBetweenOpenForms) {
     manager->CloseUI(a);
     EXPECT_TRUE(a->log.empty());
     EXPECT_EQ(manager->Stack(), (std::vector<MMOUIBase*>{b}));
+}
+
+TEST_F(MMOFormFrameworkTest, AFormThatClosedItselfWhileOpeningStaysOffTheStack) {
+    auto* closing = AddForm<TestSelfClosing>("Closing");
+    manager->OpenUI<TestFormA>();
+    a->log.clear();
+    manager->OpenUI<TestSelfClosing>();
+    EXPECT_FALSE(closing->IsOpened());
+    EXPECT_EQ(manager->Stack(), (std::vector<MMOUIBase*>{a}));
+    EXPECT_TRUE(a->log.empty());  // the form below never lost its focus
+    // Known by its type name as well.
+    EXPECT_EQ(manager->GetUIByName("TestSelfClosing"), closing);
+    EXPECT_EQ(manager->GetUIByName("NoSuchForm"), nullptr);
 }
 
 TEST_F(MMOFormFrameworkTest, ClosingRunsDelCloseAlsoForFormsOutsideTheStack) {
