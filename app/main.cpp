@@ -18,6 +18,7 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
 #include "framework/StartupTimeline.h"
+#include "rewards/MMODevelopmentService.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -32,6 +33,7 @@ constexpr float kDefaultHeadlessSeconds = 8.0f;
 struct Options {
     std::string assets;
     std::string dataDir;
+    std::string rewards;  // reward service address (--rewards)
     std::string out = "screenshots";
     std::vector<float> screenshotTimes;
     float seconds = 0;  // 0: until the window closes (headless: kDefaultHeadlessSeconds)
@@ -48,7 +50,8 @@ void PrintUsage() {
         "  --out DIR             folder for screenshots (default: ./screenshots)\n"
         "  --data-dir DIR        keep saves and preferences in DIR\n"
         "  --assets DIR          read the game's assets from DIR\n"
-        "  --no-audio            do not open an audio device");
+        "  --no-audio            do not open an audio device\n"
+        "  --rewards URL         keep the reward module on against the service at URL (paced to real time)");
 }
 
 bool ParseTimes(std::string_view text, std::vector<float>& out) {
@@ -82,6 +85,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.audio = false;
         } else if (a == "--assets") {
             if (!value(o.assets)) return false;
+        } else if (a == "--rewards") {
+            if (!value(o.rewards)) return false;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
         } else if (a == "--out") {
@@ -127,6 +132,11 @@ int main(int argc, char** argv) {
     }
     if (!options.assets.empty()) engine::Engine::SetAssetRoots({options.assets, GAME_BUILT_ASSET_DIR});
     InstallPlatform(options);
+    std::string rewardsError;
+    if (!options.rewards.empty() && !MMODevelopmentService::Enable(options.rewards, rewardsError)) {
+        std::fprintf(stderr, "--rewards: %s\n", rewardsError.c_str());
+        return 2;
+    }
 
     engine::FrontendOptions frontend;
     frontend.title = "Element Lines";
@@ -159,6 +169,7 @@ int main(int argc, char** argv) {
 
     if (frontend.headless) {
         std::fputs(StartupTimeline::Text().c_str(), stdout);
+        if (MMODevelopmentService::IsEnabled()) std::fputs(MMODevelopmentService::TimelineText().c_str(), stdout);
         std::printf("ran %.2f s (%lld frames)\n", window.runningTime(), static_cast<long long>(window.frameCount()));
     }
     for (const auto& shot : window.screenshots()) std::printf("screenshot: %s\n", shot.c_str());

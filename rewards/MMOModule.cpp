@@ -12,6 +12,7 @@
 #include "rewards/MMOAgentManager.h"
 #include "rewards/MMOConstConfig.h"
 #include "rewards/MMODataSyncManager.h"
+#include "rewards/MMODevelopmentService.h"
 #include "rewards/MMOEventValue.h"
 #include "rewards/MMOInnerSDKManager.h"
 #include "rewards/MMOMovie.h"
@@ -52,7 +53,11 @@ MMOModule* MMOModule::Instance() {
     return sInstance.get();
 }
 
-MMOConstConfig* MMOModule::Config() { return MMOConstConfig::Instance(); }
+MMOConstConfig* MMOModule::Config() {
+    MMOConstConfig* config = MMOConstConfig::Instance();
+    if (config && MMODevelopmentService::IsEnabled()) config->ServerUrl = MMODevelopmentService::ServerUrl();
+    return config;
+}
 
 bool MMOModule::IsEnabled() {
     const MMOConstConfig* config = Config();
@@ -70,6 +75,8 @@ void MMOModule::EnableMMO(bool pEnable, bool pKeepLoading) {
         engine::Log::Error(NoConfigText);
         return;
     }
+    // The development option keeps the module on whatever the start-up asks.
+    if (MMODevelopmentService::IsEnabled()) pEnable = true;
     config->IsEnabled = pEnable;
     config->KeepLoading = pEnable || pKeepLoading;
 }
@@ -158,6 +165,8 @@ void MMOModule::RequestInitData(std::function<void()> pDelSyncDone) {
         });
 }
 
+void MMOModule::Update() { MMODevelopmentService::PaceFrame(); }
+
 void MMOModule::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) return;
     MMOUIManager* manager = UIMgr();
@@ -217,6 +226,8 @@ void MMOModule::CheckMovie() {
         engine::GameObject* go = tpl ? engine::Instantiate(tpl) : nullptr;
         MMOMovie* movie = go ? go->GetComponentInChildren<MMOMovie>(true) : nullptr;
         if (movie) {
+            // The movie outlives the scene change that the start-up makes while it plays.
+            engine::DontDestroyOnLoad(go);
             Step("intro movie");
             agent->MovieShow(true);
             engine::Ref<MMOModule> self(this);

@@ -126,6 +126,8 @@ public:
     static std::vector<int> BonusLevels();
 
     void OnApplicationFocus(bool hasFocus) override;
+    // Paces the frames to real time under the development option.
+    void Update() override;
 
 private:
     static MMOConstConfig* Config();

@@ -149,7 +149,10 @@ struct RewardServer::Impl {
         const auto faultIt = faults.find(api);
         const Fault fault = faultIt == faults.end() ? Fault::None : faultIt->second;
         wake.wait(lock, [&] { return stopping || !held[api]; });
-        if (options.verbose) std::printf("reward_server: %s (%s)\n", api.c_str(), FaultName(fault));
+        if (options.verbose) {
+            std::printf("reward_server: %s (fault: %s)\n", api.c_str(), FaultName(fault));
+            std::fflush(stdout);
+        }
         if (fault == Fault::Http500) {
             res.status = 500;
             res.set_content("server error", "text/plain");
