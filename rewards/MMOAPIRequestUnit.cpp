@@ -10,9 +10,7 @@
 
 ENGINE_REGISTER_TYPE(MMOAPIRequestUnit) {}
 
-namespace {
-// The answer envelope: `status` (1 is success), `error_msg` (never read) and `data`.
-bool ParseEnvelope(const std::string& text, int& status, nlohmann::json& data) {
+bool MMOAPIRequestUnit::ParseEnvelope(std::string_view text, int& status, nlohmann::json& data) {
     nlohmann::json envelope = nlohmann::json::parse(text, nullptr, false);
     if (envelope.is_discarded() || !envelope.is_object()) return false;
     status = 0;
@@ -25,7 +23,6 @@ bool ParseEnvelope(const std::string& text, int& status, nlohmann::json& data) {
     if (auto it = envelope.find("data"); it != envelope.end()) data = std::move(*it);
     return true;
 }
-}  // namespace
 
 MMOAPIRequestUnit::MMOAPIRequestUnit() = default;
 MMOAPIRequestUnit::~MMOAPIRequestUnit() = default;

@@ -41,6 +41,10 @@ public:
     void SendRequest(const std::string& requestJson, std::string url, std::string_view apiName, Decoder decode,
                      std::function<void(int)> pErrorCallback);
 
+    // The answer envelope (decrypted JSON): `status` (1 is success; 0 when absent), `error_msg` (never
+    // read) and `data`. False for text that is not an envelope.
+    static bool ParseEnvelope(std::string_view text, int& status, nlohmann::json& data);
+
     bool IsWaiting() const { return mIsWaiting; }
     float Elapsed() const { return mElapsed; }
 

@@ -6,21 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/SaveStore.h"
-#include "engine/storage/StoreDocument.h"
 #include "rewards/MMOAPIRequestManager.h"
 #include "rewards/MMOAgentManager.h"
 #include "rewards/MMOConstConfig.h"
 #include "rewards/MMOEncrypt.h"
 #include "rewards/MMORequestSetUserData.h"
 #include "rewards/MMORespondLogin.h"
+#include "rewards/MMOSaveCopy.h"
 #include "rewards/MMOUserData.h"
 
 ENGINE_REGISTER_TYPE(MMODataSyncManager) {}
 
 namespace {
-// The document format of the save store's files.
-constexpr std::string_view kSaveFormat = "savestore";
-
 std::span<const std::uint8_t> Bytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
@@ -38,26 +35,6 @@ float MMODataSyncManager::UploadInterval() {
 
 void MMODataSyncManager::Initialize() { mUploadCountdown = UploadInterval(); }
 
-bool MMODataSyncManager::ValidateSaveCopy(std::string_view text, int64_t localVersion, std::string& why) {
-    auto values = engine::StoreDocument::Parse(text, kSaveFormat, why);
-    if (!values) return false;
-    auto record = values->find(MMOUserData::TypeName);
-    if (record == values->end() || !record->is_object()) {
-        why = "no module record in it";
-        return false;
-    }
-    auto version = record->find(MMOUserData::DataVersionField);
-    if (version == record->end() || !version->is_number_integer()) {
-        why = "its module record has no version";
-        return false;
-    }
-    if (version->get<int64_t>() <= localVersion) {
-        why = "its module record is not newer than the local one";
-        return false;
-    }
-    return true;
-}
-
 void MMODataSyncManager::SyncUserData() {
     auto login = MMOAPIRequestManager::Instance()->GetData<MMORespondLogin>();
     if (!login) return;
@@ -69,7 +46,7 @@ void MMODataSyncManager::SyncUserData() {
             engine::Log::Error(std::string(RefusedText) + MMOEncrypt::LastError());
             return;
         }
-        if (!ValidateSaveCopy(*text, local, why)) {
+        if (!MMOSaveCopy::Validate(*text, local, why)) {
             engine::Log::Error(std::string(RefusedText) + why);
             return;
         }

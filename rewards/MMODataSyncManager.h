@@ -28,10 +28,6 @@ public:
     bool IsSyncReady() const { return mIsSyncReady; }
     float UploadCountdown() const { return mUploadCountdown; }
 
-    // Whether `text` is a save file this game can read whose module record is newer than `localVersion`;
-    // otherwise false with the reason.
-    static bool ValidateSaveCopy(std::string_view text, int64_t localVersion, std::string& why);
-
 private:
     void UploadUserData();
     static bool ModuleEnabled();

@@ -5,6 +5,7 @@
 #include "rewards/MMOModule.h"
 #include "rewards/MMOUILoading.h"
 #include "rewards/MMOUIManager.h"
+#include "sdk/ORXParams.h"
 
 namespace {
 
@@ -35,6 +36,15 @@ TEST_F(MMOModuleSwitchTest, ShippedSettingsCarryTheNewAssetValues) {
     EXPECT_EQ(config->EMail, fresh.EMail);
     EXPECT_EQ(config->MMOMovieSwitchParam, "MMOMovieSwitch");
     EXPECT_EQ(config->BubbleDeltaParam, "BubbleDelta");
+}
+
+TEST_F(MMOModuleSwitchTest, MovieSwitchDefaultFollowsTheShippedDebugConsoleSettings) {
+    // Nothing in the game sets the switch function: the debug console's settings asset decides, and the
+    // shipped one has the console enabled.
+    ASSERT_FALSE(ORXParams::IsDebugConsoleEnabled);
+    const ORXParamValue* value = ORXParams::FindDefault("MMOMovieSwitch");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(ORXParams::ToText(*value), "1");
 }
 
 TEST_F(MMOModuleSwitchTest, ModuleOffIsNotAccessibleEvenForAModuleUser) {

@@ -1,7 +1,7 @@
 #pragma once
-// Fixture of the reward-module tests: a fresh engine, a test platform, and the save store and
-// preferences in a folder of the test's own, with no record loaded. Restart() makes the next access
-// behave as in a new run of the game (files kept, memory dropped).
+// Fixture of the reward-module tests, and the base of the start-up tests' fixture: a fresh engine, a test
+// platform, and the save store and preferences in a folder of the test's own, with no record loaded.
+// Restart() makes the next access behave as in a new run of the game (files kept, memory dropped).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -82,7 +82,7 @@ protected:
         EngineTest::SetUp();
         static int counter = 0;
         mFolder = std::filesystem::temp_directory_path() /
-                  ("rewards-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+                  ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(mFolder);
         std::filesystem::create_directories(mFolder);
         auto platform = std::make_unique<engine::TestPlatform>(mFolder);
@@ -91,16 +91,12 @@ protected:
         engine::SaveStore::SetRoot(mFolder);
         engine::Prefs::SetDirectory(mFolder);
         ForgetRecords();
-        UserInfo::ResetForTests();
-        MMOManager::ResetForTests();
         MMOUtils::SetRandomSource({});
         MMOCalendar::SetSource({});
         MMOAgentManager::Instance()->Init(nullptr);
     }
     void TearDown() override {
         ForgetRecords();
-        UserInfo::ResetForTests();
-        MMOManager::ResetForTests();
         MMOUtils::SetRandomSource({});
         MMOCalendar::SetSource({});
         MMOAgentManager::Instance()->Init(nullptr);
@@ -120,9 +116,12 @@ protected:
         ForgetRecords();
     }
 
+    // Drops the saved records and the player's state held in memory.
     static void ForgetRecords() {
         MMOUserData::ResetInstanceForTests();
         StorageBase<UserData>::ResetInstanceForTests();
+        UserInfo::ResetForTests();
+        MMOManager::ResetForTests();
     }
 
     std::filesystem::path mFolder;
