@@ -19,6 +19,7 @@
 #include "engine/platform/Platform.h"
 #include "framework/StartupTimeline.h"
 #include "rewards/MMODevelopmentService.h"
+#include "sdk/ORXParams.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--rewards: %s\n", rewardsError.c_str());
         return 2;
     }
+    // A development run counts as a build with the debug console (the intro movie's switch follows it).
+    if (!options.rewards.empty()) ORXParams::IsDebugConsoleEnabled = [] { return true; };
 
     engine::FrontendOptions frontend;
     frontend.title = "Element Lines";

@@ -8,17 +8,13 @@
 #include "engine/core/Resources.h"
 #include "sdk/ORXSDKConst.h"
 
-namespace {
-// The debug-console package's settings (resources/config/DebugConsoleSettings.json, {"enabled": bool});
-// disabled when the file is missing or unreadable.
-bool DebugConsoleSettingEnabled() {
+bool ORXParams::DebugConsoleSettingEnabled() {
     const auto bytes = engine::Resources::ReadAssetFile("resources/config/DebugConsoleSettings.json");
     if (!bytes) return false;
     const auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     const auto it = json.is_object() ? json.find("enabled") : json.end();
     return it != json.end() && it->is_boolean() && it->get<bool>();
 }
-}  // namespace
 
 ORXParamTable ORXParams::BuildDefaultParams(bool debugConsoleEnabled) {
     auto name = [](ORXParamKey key) { return engine::EnumName(key); };

@@ -30,6 +30,9 @@ public:
     // MMOMovieSwitch its default. Unset: the debug-console settings asset
     // (resources/config/DebugConsoleSettings.json) decides.
     static inline std::function<bool()> IsDebugConsoleEnabled;
+    // The debug-console package's settings (resources/config/DebugConsoleSettings.json, {"enabled": bool});
+    // disabled when the file is missing or unreadable.
+    static bool DebugConsoleSettingEnabled();
 
     // The defaults by key name, built on first use (thread-safe) in table order.
     static const ORXParamTable& DefaultParams();

@@ -6,7 +6,6 @@
 #include <openssl/rand.h>
 
 #include <memory>
-#include <mutex>
 
 namespace engine {
 
@@ -14,14 +13,17 @@ namespace {
 
 thread_local std::string tLastError;
 
-// DES is only in the legacy provider; loading it drops the implicit default, so both are loaded.
-void LoadProviders() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        OSSL_PROVIDER_load(nullptr, "default");
-        OSSL_PROVIDER_load(nullptr, "legacy");
-    });
-}
+// DES is only in the legacy provider; loading it drops the implicit default, so both are loaded, once,
+// and unloaded when the process ends.
+struct Providers {
+    OSSL_PROVIDER* standard = OSSL_PROVIDER_load(nullptr, "default");
+    OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+    ~Providers() {
+        if (legacy) OSSL_PROVIDER_unload(legacy);
+        if (standard) OSSL_PROVIDER_unload(standard);
+    }
+};
+void LoadProviders() { static Providers providers; }
 
 struct CipherFree {
     void operator()(EVP_CIPHER* c) const { EVP_CIPHER_free(c); }

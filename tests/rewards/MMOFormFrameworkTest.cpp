@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "rewards/MMOHole.h"
 #include "rewards/MMOListView.h"
 #include "rewards/MMOUIManager.h"
 #include "rewards/MMOUIPop.h"
@@ -120,6 +121,13 @@ TEST_F(MMOFormFrameworkTest, AFormThatClosedItselfWhileOpeningStaysOffTheStack) 
     // Known by its type name as well.
     EXPECT_EQ(manager->GetUIByName("TestSelfClosing"), closing);
     EXPECT_EQ(manager->GetUIByName("NoSuchForm"), nullptr);
+}
+
+TEST_F(MMOFormFrameworkTest, TheGuideHoleLetsEveryTouchThrough) {
+    engine::GameObject* go = engine::GameObject::CreateUI("Hole", root);
+    auto* hole = go->AddComponent<MMOHole>();
+    EXPECT_FALSE(hole->IsRaycastLocationValid(engine::Vector2(0, 0), nullptr));
+    EXPECT_FALSE(hole->IsRaycastLocationValid(engine::Vector2(100, 100), nullptr));
 }
 
 TEST_F(MMOFormFrameworkTest, ClosingRunsDelCloseAlsoForFormsOutsideTheStack) {

@@ -1,4 +1,7 @@
 // The module's two switches and the road with both off.
+#include <filesystem>
+#include <fstream>
+
 #include "RewardsTest.h"
 #include "engine/core/Engine.h"
 #include "rewards/MMOConstConfig.h"
@@ -38,13 +41,26 @@ TEST_F(MMOModuleSwitchTest, ShippedSettingsCarryTheNewAssetValues) {
     EXPECT_EQ(config->BubbleDeltaParam, "BubbleDelta");
 }
 
-TEST_F(MMOModuleSwitchTest, MovieSwitchDefaultFollowsTheShippedDebugConsoleSettings) {
-    // Nothing in the game sets the switch function: the debug console's settings asset decides, and the
-    // shipped one has the console enabled.
+TEST_F(MMOModuleSwitchTest, MovieSwitchDefaultFollowsTheDebugConsoleSettings) {
+    // Nothing in the game sets the switch function, so the debug console's settings asset decides.
     ASSERT_FALSE(ORXParams::IsDebugConsoleEnabled);
     const ORXParamValue* value = ORXParams::FindDefault("MMOMovieSwitch");
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ(ORXParams::ToText(*value), "1");
+    EXPECT_EQ(ORXParams::ToText(*value), ORXParams::DebugConsoleSettingEnabled() ? "1" : "0");
+    EXPECT_FALSE(ORXParams::DebugConsoleSettingEnabled());  // the shipped settings
+    const auto roots = engine::Engine::AssetRoots();
+    struct Case {
+        const char* text;
+        bool enabled;
+    };
+    for (const Case& c : {Case{R"({"enabled": true})", true}, Case{R"({"enabled": 1})", false},
+                          Case{"not json", false}}) {
+        std::filesystem::create_directories(mFolder / "assets/resources/config");
+        std::ofstream(mFolder / "assets/resources/config/DebugConsoleSettings.json") << c.text;
+        engine::Engine::SetAssetRoots({(mFolder / "assets").string()});
+        EXPECT_EQ(ORXParams::DebugConsoleSettingEnabled(), c.enabled) << c.text;
+    }
+    engine::Engine::SetAssetRoots(roots);
 }
 
 TEST_F(MMOModuleSwitchTest, ModuleOffIsNotAccessibleEvenForAModuleUser) {
