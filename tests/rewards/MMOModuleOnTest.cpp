@@ -140,6 +140,38 @@ TEST_F(MMOModuleOnTest, FirstEntryRoadLogsInPlaysTheMovieFirstFillAndGuide) {
     EXPECT_EQ(Movie(), nullptr);
 }
 
+TEST_F(MMOModuleOnTest, ClosingTheFirstFillEndsThisChainOnlyAndADelayedGuideStepWaits) {
+    agent.configByKey["MMOMovieSwitch"] = "0";
+    module->EnableMMO(true, false);
+    MMOAgentManager::Instance()->Init(&agent);
+    module->StartGame([this] { ++startOver; });
+    ASSERT_TRUE(Open<MMOUIFirstFill>());
+    Click(FirstFillButton("BtnClose"));
+    RunFrames(0.4f);
+    EXPECT_FALSE(Open<MMOUIFirstFill>());
+    EXPECT_EQ(startOver, 1);
+    EXPECT_FALSE(MMOUserData::Instance()->IsGuideFinished());
+    EXPECT_FALSE(MMOUserData::Instance()->HasFirstSubmitted());
+    module->StartGame([this] { ++startOver; });
+    EXPECT_TRUE(Open<MMOUIFirstFill>());
+    Click(FirstFillButton("BtnClose"));
+    RunFrames(0.4f);
+
+    // Submitted before: the guide, whose second step here waits 2 s after the first.
+    MMOUserData::Instance()->FinishFirstSubmit();
+    MMOUIGuide* guide = UI()->GetUI<MMOUIGuide>();
+    engine::GameObject* second = guide->gameObject()->FindChild("Step1");
+    second->GetComponent<MMOGuideTap>()->DelayTime = 2;
+    module->StartGame([this] { ++startOver; });
+    ASSERT_TRUE(Open<MMOUIGuide>());
+    Click(dynamic_cast<MMOGuideTap*>(guide->CurrentStep())->ExcuteButton());
+    EXPECT_EQ(guide->StepIndex(), 1);
+    RunFrames(1.9f);
+    EXPECT_FALSE(second->activeSelf());
+    RunFrames(0.2f);
+    EXPECT_TRUE(second->activeSelf());
+}
+
 TEST_F(MMOModuleOnTest, MovieEndsByItselfAfterTwentyOneSeconds) {
     MMOUserData::Instance()->SetUsername("Neo");
     MMOUserData::Instance()->FinishGuide();
