@@ -63,8 +63,12 @@ Multi& TheMulti() {
     return multi;
 }
 
+// Answers beyond this are refused (a data-processing error) rather than held in memory.
+constexpr size_t kMaxAnswerBytes = 16u << 20;
+
 size_t WriteAnswer(char* data, size_t size, size_t count, void* user) {
     auto* state = static_cast<HttpRequest::State*>(user);
+    if (state->answer.size() + size * count > kMaxAnswerBytes) return 0;
     state->answer.append(data, size * count);
     return size * count;
 }

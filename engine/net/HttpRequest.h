@@ -14,7 +14,7 @@ enum class HttpResult {
     InProgress,          // not sent yet, or still running
     ConnectionError,     // no answer: refused, unreachable, name not found, TLS failure, broken transfer
     ProtocolError,       // an answer with an HTTP error status (400 and above)
-    DataProcessingError, // an answer that could not be taken in
+    DataProcessingError, // an answer that could not be taken in (over 16 MB, or a broken encoding)
     Success,             // an answer with a status below 400
     Abandoned,           // dropped by Abandon()
 };

@@ -41,6 +41,9 @@ protected:
             while (!mRelease) std::this_thread::sleep_for(std::chrono::milliseconds(2));
             res.set_content("slow", "text/plain");
         });
+        mServer.Post("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string((16u << 20) + 1, 'x'), "text/plain");
+        });
         mServer.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content("broken", "text/plain");
@@ -121,6 +124,11 @@ TEST_F(HttpRequestTest, ErrorStatusRefusedConnectionAndAbandon) {
     dropped.Abandon();
     EXPECT_TRUE(dropped.IsDone());
     EXPECT_EQ(dropped.Result(), engine::HttpResult::Abandoned);
+
+    engine::HttpRequest big("POST", Url("/big"));
+    ASSERT_TRUE(big.Send());
+    ASSERT_TRUE(Wait(big));
+    EXPECT_EQ(big.Result(), engine::HttpResult::DataProcessingError);
 
     engine::HttpRequest notHttp("POST", "file:///etc/passwd");
     ASSERT_TRUE(notHttp.Send());
