@@ -208,6 +208,7 @@ bool RewardServer::Start() {
     impl.server.new_task_queue = [] { return new httplib::ThreadPool(8); };
     if (!impl.options.keepAlive) impl.server.set_keep_alive_max_count(1);
     impl.server.set_keep_alive_timeout(2);
+    impl.server.set_tcp_nodelay(true);
     if (impl.options.port == 0)
         impl.port = impl.server.bind_to_any_port(impl.options.host);
     else
