@@ -119,6 +119,15 @@ TEST_F(MMODataSyncTest, CorruptOrForgedCopiesAreRefusedAndNothingIsLost) {
         EXPECT_TRUE(log.Contains(MMODataSyncManager::RefusedText, engine::LogLevel::Error));
         EXPECT_FALSE(MMODataSyncManager::Instance()->IsSyncReady());
     }
+    // The service's own injected fault: an undecodable copy claiming a much newer version.
+    {
+        engine::LogCapture log;
+        mServer->SetFault("login", RewardServer::Fault::BadSave);
+        const std::string before = FileText();
+        LoginAndSync();
+        EXPECT_EQ(FileText(), before);
+        EXPECT_TRUE(log.Contains(MMODataSyncManager::RefusedText, engine::LogLevel::Error));
+    }
     EXPECT_EQ(agent.Count("OverrideData"), 0);
     EXPECT_FALSE(engine::SaveStore::Exists(MMODataSyncManager::ReplacedFileName));
     (void)local;
