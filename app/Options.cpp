@@ -86,6 +86,8 @@ constexpr std::array kOptionTable = {
               [](Options& o, std::string_view v) { return NonEmpty(v, o.input); }},
     OptionRow{"--open", "FORM", "show the form FORM once the main screen is reached (e.g. UIBasicLevelList)",
               [](Options& o, std::string_view v) { return NonEmpty(v, o.openForm); }},
+    OptionRow{"--rewards", "URL", "keep the reward module on against the service at URL (paced to real time)",
+              [](Options& o, std::string_view v) { return NonEmpty(v, o.rewards); }},
     OptionRow{"--sdk", "jvm|none", "jvm: run the SDK bridge's Android back-end in a Java VM (default: none)",
               [](Options& o, std::string_view v) {
                   if (v != "jvm" && v != "none") return "takes jvm or none, not '" + std::string(v) + "'";

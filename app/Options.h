@@ -22,6 +22,7 @@ struct Options {
     bool debugSaveLoop = false;  // save a counter every frame (tools/kill_test.sh)
     std::string input;           // timed pointer and key events to play (InputScript)
     std::string openForm;        // a form to show once the main state is reached
+    std::string rewards;         // the reward service to keep the reward module on against
     bool sdkJvm = false;         // run the SDK bridge's Android back-end in a Java VM
     std::string classPath;       // the Java SDK's class path for sdkJvm (empty: the built stand-in jar)
 };

@@ -23,6 +23,8 @@
 #include "app/JvmSdk.h"
 #include "app/InputScript.h"
 #include "app/OpenForm.h"
+#include "rewards/MMODevelopmentService.h"
+#include "sdk/ORXParams.h"
 
 namespace {
 
@@ -104,6 +106,13 @@ int main(int argc, char** argv) {
         }
         OpenForm::Install(options.openForm);
     }
+    std::string rewardsError;
+    if (!options.rewards.empty() && !MMODevelopmentService::Enable(options.rewards, rewardsError)) {
+        std::fprintf(stderr, "elementlines: --rewards: %s\n", rewardsError.c_str());
+        return 2;
+    }
+    // A development run counts as a build with the debug console (the intro movie's switch follows it).
+    if (!options.rewards.empty()) ORXParams::IsDebugConsoleEnabled = [] { return true; };
 
     engine::FrontendOptions frontend;
     frontend.title = "Element Lines";
@@ -135,6 +144,7 @@ int main(int argc, char** argv) {
 
     if (frontend.headless) {
         std::fputs(StartupTimeline::Text().c_str(), stdout);
+        if (MMODevelopmentService::IsEnabled()) std::fputs(MMODevelopmentService::TimelineText().c_str(), stdout);
         std::printf("ran %.2f s (%lld frames)\n", window.runningTime(), static_cast<long long>(window.frameCount()));
     }
     for (const auto& shot : window.screenshots()) std::printf("screenshot: %s\n", shot.c_str());

@@ -1,5 +1,7 @@
 #include "rewards/MMOAgentManager.h"
 
+#include "rewards/MMODevelopmentService.h"
+
 #include "engine/core/Log.h"
 
 IMMOAgent* MMOAgentManager::Checked(std::string_view operation) const {
@@ -22,6 +24,8 @@ int MMOAgentManager::Level() {
 }
 
 bool MMOAgentManager::IsMMOUser() {
+    // The development road to the reward service plays the module's whole road.
+    if (MMODevelopmentService::IsEnabled()) return true;
     IMMOAgent* agent = Checked("IsMMOUser");
     return agent && agent->IsMMOUser();
 }

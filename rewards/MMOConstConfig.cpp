@@ -6,6 +6,9 @@ ENGINE_REGISTER_TYPE(MMOConstConfig) {
     t.Field("ServerUrl", &MMOConstConfig::ServerUrl);
     t.Field("UploadInterval", &MMOConstConfig::UploadInterval);
     t.Field("EMail", &MMOConstConfig::EMail);
+    t.Field("AESKeyText", &MMOConstConfig::AESKeyText);
+    t.Field("AESIVText", &MMOConstConfig::AESIVText);
+    t.Field("DESKeyText", &MMOConstConfig::DESKeyText);
     t.Field("MMOMovieSwitchParam", &MMOConstConfig::MMOMovieSwitchParam);
     t.Field("InvitableParam", &MMOConstConfig::InvitableParam);
     t.Field("ShareContentParam", &MMOConstConfig::ShareContentParam);

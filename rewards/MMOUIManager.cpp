@@ -29,12 +29,44 @@ MMOUIBase* MMOUIManager::FindUI(std::type_index type, MMOUIBase* (*find)(const e
     return it->second.get();
 }
 
+MMOUIBase* MMOUIManager::GetUIByName(std::string_view pTypeName) {
+    auto it = mUINameDic.find(pTypeName);
+    if (it == mUINameDic.end()) {
+        MMOUIBase* found = nullptr;
+        if (gameObject())
+            for (MMOUIBase* form : gameObject()->GetComponentsInChildren<MMOUIBase>(true))
+                if (form->GetTypeInfo() && form->GetTypeInfo()->name == pTypeName) {
+                    found = form;
+                    break;
+                }
+        it = mUINameDic.emplace(std::string(pTypeName), engine::Ref<MMOUIBase>(found)).first;
+    }
+    return it->second.get();
+}
+
+MMOUIBase* MMOUIManager::OpenUIByName(std::string_view pTypeName) {
+    MMOUIBase* form = GetUIByName(pTypeName);
+    if (!form) {
+        engine::Log::Error("MMOUIManager: no form of this type under the module: " + std::string(pTypeName));
+        return nullptr;
+    }
+    OpenForm(form);
+    return form;
+}
+
+MMOUIBase* MMOUIManager::CloseUIByName(std::string_view pTypeName) {
+    MMOUIBase* form = GetUIByName(pTypeName);
+    if (form) CloseUI(form);
+    return form;
+}
+
 void MMOUIManager::OpenForm(MMOUIBase* form) {
     engine::Ref<MMOUIBase> ref(form);
     form->gameObject()->SetActive(true);
     if (!ref) return;
     form->OnOpen();
-    if (!ref || !form->IsStack) return;
+    // A form whose OnOpen already closed it stays off the stack.
+    if (!ref || !form->IsStack || !form->IsOpened()) return;
     std::erase(mUIStack, ref);
     std::erase_if(mUIStack, [](const engine::Ref<MMOUIBase>& r) { return !r; });
     if (!mUIStack.empty()) mUIStack.back()->OnFocus(false);

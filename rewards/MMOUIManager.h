@@ -3,6 +3,8 @@
 // its own object and descendants (inactive ones included), opens and closes it, and keeps the stack of
 // open forms that take part in focus changes (the top last).
 #include <map>
+#include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -41,6 +43,11 @@ public:
     void CloseUI(MMOUIBase* pMMOUIBase);
     template <typename T>
     T* CloseUI();
+    // The same for a form known by its type name (forms whose classes other parts of the module define);
+    // nullptr when the module has none (OpenUIByName logs it).
+    MMOUIBase* GetUIByName(std::string_view pTypeName);
+    MMOUIBase* OpenUIByName(std::string_view pTypeName);
+    MMOUIBase* CloseUIByName(std::string_view pTypeName);
     // Closes the stacked forms from the top down.
     void CloseAll();
     // A stacked form is open.
@@ -62,6 +69,7 @@ private:
     engine::Ref<engine::Canvas> mUICanvas;
     engine::Ref<engine::Camera> mUICamera;
     std::map<std::type_index, engine::Ref<MMOUIBase>> mUIDic;
+    std::map<std::string, engine::Ref<MMOUIBase>, std::less<>> mUINameDic;
     std::vector<engine::Ref<MMOUIBase>> mUIStack;
 };
 

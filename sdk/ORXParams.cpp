@@ -2,8 +2,19 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "sdk/ORXSDKConst.h"
+
+bool ORXParams::DebugConsoleSettingEnabled() {
+    const auto bytes = engine::Resources::ReadAssetFile("resources/config/DebugConsoleSettings.json");
+    if (!bytes) return false;
+    const auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    const auto it = json.is_object() ? json.find("enabled") : json.end();
+    return it != json.end() && it->is_boolean() && it->get<bool>();
+}
 
 ORXParamTable ORXParams::BuildDefaultParams(bool debugConsoleEnabled) {
     auto name = [](ORXParamKey key) { return engine::EnumName(key); };
@@ -31,7 +42,9 @@ ORXParamTable ORXParams::BuildDefaultParams(bool debugConsoleEnabled) {
 const ORXParamTable& ORXParams::DefaultParams() {
     static const ORXParamTable table = [] {
         bool debugConsole = false;
-        if (IsDebugConsoleEnabled) {
+        if (!IsDebugConsoleEnabled) {
+            debugConsole = DebugConsoleSettingEnabled();
+        } else {
             try {
                 debugConsole = IsDebugConsoleEnabled();
             } catch (const std::exception& e) {

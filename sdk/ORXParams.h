@@ -27,8 +27,12 @@ public:
     static constexpr std::string_view DefaultBonusLevel = "5,10,15,20";
 
     // Whether the debug console is enabled in this build; read once, when the table is built, to give
-    // MMOMovieSwitch its default. Wired by the framework; unset means disabled.
+    // MMOMovieSwitch its default. Unset: the debug-console settings asset
+    // (resources/config/DebugConsoleSettings.json) decides.
     static inline std::function<bool()> IsDebugConsoleEnabled;
+    // The debug-console package's settings (resources/config/DebugConsoleSettings.json, {"enabled": bool});
+    // disabled when the file is missing or unreadable.
+    static bool DebugConsoleSettingEnabled();
 
     // The defaults by key name, built on first use (thread-safe) in table order.
     static const ORXParamTable& DefaultParams();

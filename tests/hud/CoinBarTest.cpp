@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "framework/EventUtil.h"
 #include "framework/LoadAssetTool.h"
+#include "rewards/MMOAPIRequestManager.h"
 #include "rewards/MMOModule.h"
+#include "rewards/MMORespondLogin.h"
 #include "rewards/MMOUserData.h"
 #include "sdk/SDKUtilityTool.h"
 #include "screens/CurrencyShow.h"
@@ -157,6 +159,7 @@ TEST_F(CoinBar, WhileTheRewardEconomyIsReachableGainsFlyToTheSecondCurrencyIcon)
     ASSERT_FALSE(Child(bar->gameObject(), UITopInfo::MMOOnName)->activeSelf());
 
     MMOModule::Instance()->EnableMMO(true, false);
+    MMOAPIRequestManager::Instance()->SetData(MMORespondLogin{});  // a cached login answer
     MMOUserData::Instance()->SetHasBeenInvited(true);
     ASSERT_TRUE(SDKUtilityTool::MMO_IsAccessible());
     EventUtil::SendMessage(UIEventID::ChangeOutcoin);

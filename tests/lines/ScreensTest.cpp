@@ -94,7 +94,7 @@ TEST_F(LinesTest, TheWinScreensDelayedNativeAdIsNotShownOnceTheScreenClosed) {
     UIManager::GetInstance()->ShowUIForms(LinesConst::WinFormName, std::any(true));
     Run(0.3f);
     EXPECT_EQ(win->nativeRequests, 1);
-    EXPECT_EQ(win->mRewardBase, 200);  // no reward module here: the screen's own base reward
+    EXPECT_EQ(win->mRewardBase, 1000);  // the reward module's level reward with no diamond task pending
 }
 
 TEST_F(LinesTest, TheHintBoxSavesOnlyACapturedLine) {

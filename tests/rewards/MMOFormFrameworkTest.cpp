@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "rewards/MMOHole.h"
 #include "rewards/MMOListView.h"
 #include "rewards/MMOUIManager.h"
 #include "rewards/MMOUIPop.h"
@@ -23,6 +24,12 @@ public:
 };
 class TestFormB : public TestFormA {
     ENGINE_TYPE(TestFormB, TestFormA)
+};
+// A form that closes itself while it opens (a screen with nothing to show).
+class TestSelfClosing : public MMOUIBase {
+    ENGINE_TYPE(TestSelfClosing, MMOUIBase)
+public:
+    void OnOpen() override { Close(); }
 };
 class TestPop : public MMOUIPop {
     ENGINE_TYPE(TestPop, MMOUIPop)
@@ -51,6 +58,7 @@ protected:
 ENGINE_REGISTER_TYPE(TestFormA) {}
 ENGINE_REGISTER_TYPE(TestFormB) {}
 ENGINE_REGISTER_TYPE(TestPop) {}
+ENGINE_REGISTER_TYPE(TestSelfClosing) {}
 ENGINE_REGISTER_TYPE(TestCell) {}
 ENGINE_REGISTER_TYPE(TestList) {}
 
@@ -100,6 +108,26 @@ TEST_F(MMOFormFrameworkTest, TheStackMovesFocusBetweenOpenForms) {
     manager->CloseUI(a);
     EXPECT_TRUE(a->log.empty());
     EXPECT_EQ(manager->Stack(), (std::vector<MMOUIBase*>{b}));
+}
+
+TEST_F(MMOFormFrameworkTest, AFormThatClosedItselfWhileOpeningStaysOffTheStack) {
+    auto* closing = AddForm<TestSelfClosing>("Closing");
+    manager->OpenUI<TestFormA>();
+    a->log.clear();
+    manager->OpenUI<TestSelfClosing>();
+    EXPECT_FALSE(closing->IsOpened());
+    EXPECT_EQ(manager->Stack(), (std::vector<MMOUIBase*>{a}));
+    EXPECT_TRUE(a->log.empty());  // the form below never lost its focus
+    // Known by its type name as well.
+    EXPECT_EQ(manager->GetUIByName("TestSelfClosing"), closing);
+    EXPECT_EQ(manager->GetUIByName("NoSuchForm"), nullptr);
+}
+
+TEST_F(MMOFormFrameworkTest, TheGuideHoleLetsEveryTouchThrough) {
+    engine::GameObject* go = engine::GameObject::CreateUI("Hole", root);
+    auto* hole = go->AddComponent<MMOHole>();
+    EXPECT_FALSE(hole->IsRaycastLocationValid(engine::Vector2(0, 0), nullptr));
+    EXPECT_FALSE(hole->IsRaycastLocationValid(engine::Vector2(100, 100), nullptr));
 }
 
 TEST_F(MMOFormFrameworkTest, ClosingRunsDelCloseAlsoForFormsOutsideTheStack) {

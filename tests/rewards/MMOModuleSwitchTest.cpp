@@ -1,10 +1,14 @@
 // The module's two switches and the road with both off.
+#include <filesystem>
+#include <fstream>
+
 #include "RewardsTest.h"
 #include "engine/core/Engine.h"
 #include "rewards/MMOConstConfig.h"
 #include "rewards/MMOModule.h"
 #include "rewards/MMOUILoading.h"
 #include "rewards/MMOUIManager.h"
+#include "sdk/ORXParams.h"
 
 namespace {
 
@@ -35,6 +39,28 @@ TEST_F(MMOModuleSwitchTest, ShippedSettingsCarryTheNewAssetValues) {
     EXPECT_EQ(config->EMail, fresh.EMail);
     EXPECT_EQ(config->MMOMovieSwitchParam, "MMOMovieSwitch");
     EXPECT_EQ(config->BubbleDeltaParam, "BubbleDelta");
+}
+
+TEST_F(MMOModuleSwitchTest, MovieSwitchDefaultFollowsTheDebugConsoleSettings) {
+    // Nothing in the game sets the switch function, so the debug console's settings asset decides.
+    ASSERT_FALSE(ORXParams::IsDebugConsoleEnabled);
+    const ORXParamValue* value = ORXParams::FindDefault("MMOMovieSwitch");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(ORXParams::ToText(*value), ORXParams::DebugConsoleSettingEnabled() ? "1" : "0");
+    EXPECT_FALSE(ORXParams::DebugConsoleSettingEnabled());  // the shipped settings
+    const auto roots = engine::Engine::AssetRoots();
+    struct Case {
+        const char* text;
+        bool enabled;
+    };
+    for (const Case& c : {Case{R"({"enabled": true})", true}, Case{R"({"enabled": 1})", false},
+                          Case{"not json", false}}) {
+        std::filesystem::create_directories(mFolder / "assets/resources/config");
+        std::ofstream(mFolder / "assets/resources/config/DebugConsoleSettings.json") << c.text;
+        engine::Engine::SetAssetRoots({(mFolder / "assets").string()});
+        EXPECT_EQ(ORXParams::DebugConsoleSettingEnabled(), c.enabled) << c.text;
+    }
+    engine::Engine::SetAssetRoots(roots);
 }
 
 TEST_F(MMOModuleSwitchTest, ModuleOffIsNotAccessibleEvenForAModuleUser) {

@@ -1,12 +1,13 @@
 #pragma once
-// Fixture of the reward-module tests: a fresh engine, a test platform, and the save store and
-// preferences in a folder of the test's own, with no record loaded. Restart() makes the next access
-// behave as in a new run of the game (files kept, memory dropped).
+// Fixture of the reward-module tests, and the base of the start-up tests' fixture: a fresh engine, a test
+// platform, and the save store and preferences in a folder of the test's own, with no record loaded.
+// Restart() makes the next access behave as in a new run of the game (files kept, memory dropped).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/storage/SaveStore.h"
 #include "rewards/IMMOAgent.h"
 #include "rewards/MMOAgentManager.h"
+#include "rewards/MMOCalendar.h"
 #include "rewards/MMOManager.h"
 #include "rewards/MMOUserData.h"
 #include "rewards/MMOUtils.h"
@@ -29,17 +31,27 @@
 class RecordingAgent : public IMMOAgent {
 public:
     std::vector<std::string> calls;
+    // How often an operation was asked for (calls that start with `prefix`).
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& c : calls) n += c.rfind(prefix, 0) == 0;
+        return n;
+    }
     bool isMMOUser = false;
+    int diamond = 0;
+    int level = 1;
+    // The remote value of every key, or of the keys listed in configByKey.
     std::string config;
+    std::map<std::string, std::string> configByKey;
 
     int Diamond() override {
         Record("Diamond");
-        return 0;
+        return diamond;
     }
     void SetDiamond(int) override { Record("SetDiamond"); }
     int Level() override {
         Record("Level");
-        return 1;
+        return level;
     }
     bool IsMMOUser() override {
         Record("IsMMOUser");
@@ -55,7 +67,8 @@ public:
     }
     std::string GetConfig(const std::string& key) override {
         Record("GetConfig " + key);
-        return config;
+        auto it = configByKey.find(key);
+        return it == configByKey.end() ? config : it->second;
     }
     void Share(const std::string&) override { Record("Share"); }
 
@@ -69,7 +82,7 @@ protected:
         EngineTest::SetUp();
         static int counter = 0;
         mFolder = std::filesystem::temp_directory_path() /
-                  ("rewards-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+                  ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(mFolder);
         std::filesystem::create_directories(mFolder);
         auto platform = std::make_unique<engine::TestPlatform>(mFolder);
@@ -78,16 +91,14 @@ protected:
         engine::SaveStore::SetRoot(mFolder);
         engine::Prefs::SetDirectory(mFolder);
         ForgetRecords();
-        UserInfo::ResetForTests();
-        MMOManager::ResetForTests();
         MMOUtils::SetRandomSource({});
+        MMOCalendar::SetSource({});
         MMOAgentManager::Instance()->Init(nullptr);
     }
     void TearDown() override {
         ForgetRecords();
-        UserInfo::ResetForTests();
-        MMOManager::ResetForTests();
         MMOUtils::SetRandomSource({});
+        MMOCalendar::SetSource({});
         MMOAgentManager::Instance()->Init(nullptr);
         EngineTest::TearDown();
         engine::SaveStore::SetRoot({});
@@ -105,9 +116,12 @@ protected:
         ForgetRecords();
     }
 
+    // Drops the saved records and the player's state held in memory.
     static void ForgetRecords() {
         MMOUserData::ResetInstanceForTests();
         StorageBase<UserData>::ResetInstanceForTests();
+        UserInfo::ResetForTests();
+        MMOManager::ResetForTests();
     }
 
     std::filesystem::path mFolder;

@@ -1,8 +1,8 @@
 #pragma once
-// Fixture of the start-up tests: a fresh engine reading the game's real assets, a test platform, the save
-// store and preferences in a folder of the test's own (so each test is a first launch until it says
-// otherwise), and a device-like SDK back-end. Launch() loads the start scene as the game does; the
-// helpers step the loop with a fixed step and read the game's state.
+// Fixture of the start-up tests: the reward tests' fixture (a fresh engine, a test platform, the save store
+// and preferences in a folder of the test's own, so each test is a first launch until it says otherwise)
+// reading the game's real assets, with a device-like SDK back-end. Launch() loads the start scene as the
+// game does; the helpers step the loop with a fixed step and read the game's state.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,40 +31,23 @@
 #include "rewards/MMOManager.h"
 #include "rewards/MMOUserData.h"
 #include "sdk/ORXNativeInterface.h"
+#include "rewards/RewardsTest.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
-#include "support/EngineTest.h"
 #include "BuildPaths.h"
 
-class StartupTest : public EngineTest {
+class StartupTest : public RewardsTest {
 protected:
     static constexpr float kStep = 0.02f;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        static int counter = 0;
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("startup-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
-        auto platform = std::make_unique<engine::TestPlatform>(mFolder);
-        mPlatform = platform.get();
-        mPreviousPlatform = engine::Platform::Set(std::move(platform));
-        engine::SaveStore::SetRoot(mFolder);
-        engine::Prefs::SetDirectory(mFolder);
+        RewardsTest::SetUp();
         engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-        ForgetRecords();
         InstallBackEnd();
     }
 
     void TearDown() override {
-        EngineTest::TearDown();
-        ForgetRecords();
         engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-        engine::SaveStore::SetRoot({});
-        engine::Prefs::SetFile({});
-        engine::Platform::Set(std::move(mPreviousPlatform));
-        std::error_code ignored;
-        std::filesystem::remove_all(mFolder, ignored);
+        RewardsTest::TearDown();
     }
 
     // The device-like back-end, or (with `noDevice`) the no-device one that reports its start-up at once.
@@ -81,18 +64,8 @@ protected:
 
     // A new run of the game on the same device: the files stay, memory is dropped.
     void Restart() {
-        engine::Engine::Reset();
-        engine::SaveStore::ClearCache();
-        engine::Prefs::ClearCache();
-        ForgetRecords();
+        RewardsTest::Restart();
         InstallBackEnd();
-    }
-
-    static void ForgetRecords() {
-        MMOUserData::ResetInstanceForTests();
-        StorageBase<UserData>::ResetInstanceForTests();
-        UserInfo::ResetForTests();
-        MMOManager::ResetForTests();
     }
 
     // What the game's executable does: start the timeline, load the start scene, run one frame.
@@ -144,10 +117,5 @@ protected:
         ASSERT_GT(RunUntil([state] { return State() == state && !TransitionShown(); }, 3.0f), 0);
     }
 
-    std::filesystem::path mFolder;
-    engine::TestPlatform* mPlatform = nullptr;
     DeviceLikeNativeInterface* mNative = nullptr;
-
-private:
-    std::unique_ptr<engine::IPlatform> mPreviousPlatform;
 };

@@ -1,0 +1,3 @@
+#include "rewards/MMOGuideStep.h"
+
+ENGINE_REGISTER_TYPE(MMOGuideStep) { t.Field("DelayTime", &MMOGuideStep::DelayTime); }

@@ -1,0 +1,49 @@
+#include "rewards/MMOTaskRecord.h"
+
+#include "engine/storage/StoreCodec.h"
+#include "rewards/MMORequestBase.h"
+#include "rewards/MMOUserData.h"
+
+namespace {
+std::string Fill(std::string format, std::initializer_list<std::string> values) {
+    int i = 0;
+    for (const std::string& v : values) {
+        const std::string mark = "{" + std::to_string(i++) + "}";
+        const size_t at = format.find(mark);
+        if (at != std::string::npos) format.replace(at, mark.size(), v);
+    }
+    return format;
+}
+}  // namespace
+
+bool MMOTaskRecord::IsDaily(MMOTaskType type) {
+    return type == MMOTaskType::DailyReward || type == MMOTaskType::DailyLevel || type == MMOTaskType::DailyAds;
+}
+
+std::string MMOTaskRecord::RecordKeyOn(const MMOCalendar::Date& date) const {
+    if (IsDaily(TaskType))
+        return Fill(std::string(DailyKeyFormat),
+                    {RecordID, std::to_string(TaskID), std::to_string(date.year), std::to_string(date.dayOfYear)});
+    return MMORequestBase::TwoPartKey(RecordID, std::to_string(TaskID));
+}
+
+std::string MMOTaskRecord::RecordKey() const { return RecordKeyOn(MMOCalendar::Today()); }
+
+bool MMOTaskRecord::IsFinished() const {
+    const int value = MMOUserData::Instance()->GetTaskValue(RecordKey());
+    return TaskType == MMOTaskType::ServerRank ? value <= TargetNum : value >= TargetNum;
+}
+
+void MMOTaskRecord::ToJson(nlohmann::json& out) const {
+    engine::WriteField(out, "RecordID", RecordID);
+    engine::WriteField(out, "TaskID", TaskID);
+    engine::WriteField(out, "TaskType", TaskType);
+    engine::WriteField(out, "RewardNum", RewardNum);
+    engine::WriteField(out, "TargetNum", TargetNum);
+}
+
+bool MMOTaskRecord::FromJson(const nlohmann::json& in) {
+    return engine::ReadField(in, "RecordID", RecordID) && engine::ReadField(in, "TaskID", TaskID) &&
+           engine::ReadField(in, "TaskType", TaskType) && engine::ReadField(in, "RewardNum", RewardNum) &&
+           engine::ReadField(in, "TargetNum", TargetNum);
+}
