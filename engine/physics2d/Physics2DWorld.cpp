@@ -580,9 +580,10 @@ std::vector<std::pair<Ref<Component>, Contact2DListener*>> ListenersOf(Collider2
 
 template <typename Fn>
 void Tell(Collider2D* c, const char* hook, Fn&& fn) {
-    for (auto& [ref, listener] : ListenersOf(c)) {
-        Component* comp = ref.get();
+    for (auto& entry : ListenersOf(c)) {
+        Component* comp = entry.first.get();
         if (!comp || comp->IsDestroying()) continue;
+        auto& listener = entry.second;
         World::Guard(hook, comp, [&] { fn(listener); });
     }
 }
