@@ -2,7 +2,7 @@
 // The player's saved progress: coins, level progress per level type, the current and acquired skins and
 // the unlock progress of each element. Saved whole through StorageBase; read and changed through UserInfo.
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
 

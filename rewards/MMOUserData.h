@@ -3,7 +3,7 @@
 // the module switched off: the start-up loading screen reads the first-load flag and the start-of-level
 // hook sets it. This build holds the flags that the start-up road reads.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 #include "rewards/MMOStorageBase.h"
