@@ -158,6 +158,16 @@ bool ForEachMember(const nlohmann::json& in, const std::function<void(const std:
 }
 void ReportBadKey(const std::string& key, ReadContext& ctx) { ReportBadValue(nlohmann::json(key), "map key", ctx); }
 
+bool IsRecord(const nlohmann::json& in, ReadContext& ctx) {
+    if (in.is_object()) return true;
+    ReportBadValue(in, "record", ctx);
+    return false;
+}
+const nlohmann::json* Find(const nlohmann::json& in, std::string_view name) {
+    auto it = in.find(name);
+    return it == in.end() ? nullptr : &*it;
+}
+
 void WriteRef(const Object* object, nlohmann::json& out, WriteContext& ctx) { out = ctx.WriteObjectRef(object); }
 void ReadRef(const nlohmann::json& in, const TypeInfo* wanted, std::function<void(Object*)> assign, ReadContext& ctx) {
     if (in.is_null()) return;

@@ -124,6 +124,9 @@ nlohmann::json& Member(nlohmann::json& map, const std::string& key);
 bool ForEachMember(const nlohmann::json& in, const std::function<void(const std::string&, const nlohmann::json&)>& fn,
                    ReadContext& ctx);  // false (logged) when not a map
 void ReportBadKey(const std::string& key, ReadContext& ctx);
+// Records: false (logged) when `in` is not an object; the member named `name`, or null.
+bool IsRecord(const nlohmann::json& in, ReadContext& ctx);
+const nlohmann::json* Find(const nlohmann::json& in, std::string_view name);
 // References.
 void WriteRef(const Object* object, nlohmann::json& out, WriteContext& ctx);
 void ReadRef(const nlohmann::json& in, const TypeInfo* wanted, std::function<void(Object*)> assign, ReadContext& ctx);
@@ -158,6 +161,13 @@ template <typename T>
 concept PlainValue = requires(T& v, const T& c, nlohmann::json& out, const nlohmann::json& in, ReadContext& ctx) {
     fieldjson::WriteValue(c, out);
     fieldjson::ReadValue(v, in, ctx);
+};
+
+// A record that lists its fields once for the save store and designer data (see StoreCodec.h).
+template <typename T>
+concept FieldListRecord = requires(T& value, const T& constValue) {
+    T::StoreFields(value, [](std::string_view, auto&) {});
+    T::StoreFields(constValue, [](std::string_view, const auto&) {});
 };
 
 template <typename K>
@@ -229,6 +239,12 @@ struct FieldKindOf {
             fieldjson::WriteRef(v.get(), out, ctx);
         } else if constexpr (ReflectedRecord<T>) {
             WriteFieldsInto(RecordFields(), &v, out, ctx);
+        } else if constexpr (detail::FieldListRecord<T>) {
+            fieldjson::MakeMap(out);
+            T::StoreFields(v, [&out, &ctx](std::string_view name, const auto& field) {
+                using F = std::remove_cvref_t<decltype(field)>;
+                FieldKindOf<F>::Write(&field, fieldjson::Member(out, std::string(name)), ctx);
+            });
         } else {
             static_assert(sizeof(T) == 0, "no field kind for this type: give it Reflect or a Serializer");
         }
@@ -279,6 +295,12 @@ struct FieldKindOf {
             fieldjson::ReadRef(in, StaticTypeOf<Target>(), [&v](Object* o) { v = T(dynamic_cast<Target*>(o)); }, ctx);
         } else if constexpr (ReflectedRecord<T>) {
             ReadFields(RecordFields(), &v, in, ctx, "record");
+        } else if constexpr (detail::FieldListRecord<T>) {
+            if (!fieldjson::IsRecord(in, ctx)) return;
+            T::StoreFields(v, [&in, &ctx](std::string_view name, auto& field) {
+                using F = std::remove_cvref_t<decltype(field)>;
+                if (const nlohmann::json* item = fieldjson::Find(in, name)) FieldKindOf<F>::Read(&field, *item, ctx);
+            });
         } else {
             static_assert(sizeof(T) == 0, "no field kind for this type: give it Reflect or a Serializer");
         }
