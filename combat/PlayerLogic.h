@@ -2,6 +2,7 @@
 // The player of the combat mode: aims while the finger drags over the HUD, keeps the element partner
 // table, shows picks on the hands, releases blends (and the two single-element shortcuts), reports the
 // end of every cast and takes the enemies' hits.
+#include <any>
 #include <map>
 #include <string>
 #include <vector>

@@ -1,8 +1,6 @@
 #pragma once
 // The progress of one level type: the level to play next and the highest level reached. Saved inside the
 // player record (UserData).
-#include <nlohmann/json.hpp>
-
 #include "framework/GameEnums.h"
 
 class LevelInfo {
@@ -20,8 +18,13 @@ public:
 
     bool operator==(const LevelInfo&) const = default;
 
-    // Store form. Every field that parses is read; a missing one keeps its current value, and one of
-    // another type keeps it too and is logged (the record's store then sets the stored copy aside).
-    void ToJson(nlohmann::json& out) const;
-    bool FromJson(const nlohmann::json& in);
+    // The stored fields, listed once for the save store and designer data. Every field that parses is
+    // read; a missing one keeps its current value, and one of another type keeps it too and is logged (the
+    // record's store then sets the stored copy aside).
+    template <typename Self, typename Field>
+    static void StoreFields(Self& self, Field&& field) {
+        field("CurSelectLv", self.CurSelectLv);
+        field("MaxPlayerLv", self.MaxPlayerLv);
+        field("CurLevelType", self.CurLevelType);
+    }
 };

@@ -4,7 +4,8 @@
 // record the store keeps a first-run flag and one flag per build identifier whose per-build hook ran.
 //
 // T derives from StorageBase<T>, has a public parameterless constructor, gives its store name as
-// `static constexpr std::string_view TypeName`, and is stored through ToJson/FromJson (see StoreCodec).
+// `static constexpr std::string_view TypeName`, and lists its fields with StoreFields (or gives
+// ToJson/FromJson; see StoreCodec).
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>

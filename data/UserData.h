@@ -2,7 +2,6 @@
 // The player's saved progress: coins, level progress per level type, the current and acquired skins and
 // the unlock progress of each element. Saved whole through StorageBase; read and changed through UserInfo.
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
 
@@ -34,10 +33,18 @@ public:
     // level type, Fire and Lightning unlocked and Rock at 0.
     void NewData();
 
-    // Store form. Every field that parses is read; a missing one keeps its current value, and one of
-    // another type keeps it too and is logged (the record's store then sets the stored copy aside).
-    void ToJson(nlohmann::json& out) const;
-    bool FromJson(const nlohmann::json& in);
+    // The stored fields, listed once for the save store and designer data. Every field that parses is
+    // read; a missing one keeps its current value, and one of another type keeps it too and is logged (the
+    // record's store then sets the stored copy aside).
+    template <typename Self, typename Field>
+    static void StoreFields(Self& self, Field&& field) {
+        field("curLevelType", self.curLevelType);
+        field("LevelTypeInfoDic", self.LevelTypeInfoDic);
+        field("Key", self.Key);
+        field("CurSkinID", self.CurSkinID);
+        field("AcquiredSkinList", self.AcquiredSkinList);
+        field("AcquiredMagicDic", self.AcquiredMagicDic);
+    }
 
 protected:
     void InitFirstDefault() override;

@@ -42,41 +42,37 @@ DevicePerformanceLevel DevicePerformanceUtil::GetDevicePerformanceLevel(const De
     return DevicePerformanceLevel::Low;
 }
 
+namespace {
+// The preset of each quality level. The mipmap limit is set by the low preset only; the others keep the
+// one in force.
+struct QualityPreset {
+    QualityLevel level;
+    int pixelLightCount, antiAliasing;
+    bool softParticles, realtimeReflectionProbes, billboardsFaceCameraPosition;
+    int shadows, vSyncCount;
+    int globalTextureMipmapLimit;  // -1: unchanged
+};
+constexpr QualityPreset kQualityPresets[] = {
+    // level               lights  AA  soft   probes billboards shadows vsync mipmap
+    {QualityLevel::Low,    2,      0,  false, false, false,     0,      0,    1},
+    {QualityLevel::Mid,    4,      2,  false, true,  true,      1,      2,    -1},
+    {QualityLevel::High,   4,      8,  true,  true,  true,      2,      2,    -1},
+};
+}  // namespace
+
 void DevicePerformanceUtil::SetQualitySettings(QualityLevel qualityLevel) {
-    QualitySettings q = current;
-    switch (qualityLevel) {
-        case QualityLevel::Low:
-            q.pixelLightCount = 2;
-            q.antiAliasing = 0;
-            q.softParticles = false;
-            q.realtimeReflectionProbes = false;
-            q.billboardsFaceCameraPosition = false;
-            q.shadows = 0;
-            q.vSyncCount = 0;
-            q.globalTextureMipmapLimit = 1;
-            break;
-        case QualityLevel::Mid:
-            q.pixelLightCount = 4;
-            q.antiAliasing = 2;
-            q.softParticles = false;
-            q.realtimeReflectionProbes = true;
-            q.billboardsFaceCameraPosition = true;
-            q.shadows = 1;
-            q.vSyncCount = 2;
-            break;
-        case QualityLevel::High:
-            q.pixelLightCount = 4;
-            q.antiAliasing = 8;
-            q.softParticles = true;
-            q.realtimeReflectionProbes = true;
-            q.billboardsFaceCameraPosition = true;
-            q.shadows = 2;
-            q.vSyncCount = 2;
-            break;
-        default:
-            return;
+    for (const QualityPreset& p : kQualityPresets) {
+        if (p.level != qualityLevel) continue;
+        current.pixelLightCount = p.pixelLightCount;
+        current.antiAliasing = p.antiAliasing;
+        current.softParticles = p.softParticles;
+        current.realtimeReflectionProbes = p.realtimeReflectionProbes;
+        current.billboardsFaceCameraPosition = p.billboardsFaceCameraPosition;
+        current.shadows = p.shadows;
+        current.vSyncCount = p.vSyncCount;
+        if (p.globalTextureMipmapLimit >= 0) current.globalTextureMipmapLimit = p.globalTextureMipmapLimit;
+        return;
     }
-    current = q;
 }
 
 void DevicePerformanceUtil::ModifySettingsBasedOnPerformance() {

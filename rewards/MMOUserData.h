@@ -8,7 +8,7 @@
 // of daily tasks from earlier days are pruned by CheckTask.
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
@@ -52,9 +53,14 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
 }
 
 nlohmann::json WriteFields(const std::vector<FieldInfo>& fields, const void* instance, WriteContext& ctx) {
-    nlohmann::json out = nlohmann::json::object();
-    for (const auto& f : fields) out[f.name] = f.write(instance, ctx);
+    nlohmann::json out;
+    WriteFieldsInto(fields, instance, out, ctx);
     return out;
+}
+
+void WriteFieldsInto(const std::vector<FieldInfo>& fields, const void* instance, nlohmann::json& out, WriteContext& ctx) {
+    out = nlohmann::json::object();
+    for (const auto& f : fields) f.writeInto(instance, out[f.name], ctx);
 }
 
 void ReadFields(const std::vector<FieldInfo>& fields, void* instance, const nlohmann::json& j, ReadContext& ctx,

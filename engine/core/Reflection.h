@@ -1,7 +1,9 @@
 #pragma once
 // The one registry of reflected types: each component, asset or record type registers its name, its
 // designer fields and its callable operations once (ENGINE_TYPE in the class, ENGINE_REGISTER_TYPE in its
-// .cpp). Templates, scenes, data assets, cloning, scene events and delayed calls by name all use it.
+// .cpp). Templates, scenes, data assets, cloning, scene events and delayed calls by name all use it. JSON
+// values are only named here (nlohmann/json_fwd.hpp); a unit that builds or reads JSON itself includes
+// <nlohmann/json.hpp>.
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Serialize.h"
 
@@ -67,11 +69,11 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         mInfo.fields.push_back(FieldInfo{
             std::move(name),
-            [member](const void* instance, WriteContext& ctx) {
-                return Serializer<M>::Write(static_cast<const T*>(instance)->*member, ctx);
+            [member](const void* instance, nlohmann::json& out, WriteContext& ctx) {
+                FieldKindOf<M>::Write(&(static_cast<const T*>(instance)->*member), out, ctx);
             },
             [member](void* instance, const nlohmann::json& j, ReadContext& ctx) {
-                Serializer<M>::Read(static_cast<T*>(instance)->*member, j, ctx);
+                FieldKindOf<M>::Read(&(static_cast<T*>(instance)->*member), j, ctx);
             }});
         return *this;
     }
@@ -81,12 +83,13 @@ public:
     TypeBuilder& Property(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set) {
         mInfo.fields.push_back(FieldInfo{
             std::move(name),
-            [get](const void* instance, WriteContext& ctx) {
-                return Serializer<V>::Write(get(*static_cast<const T*>(instance)), ctx);
+            [get](const void* instance, nlohmann::json& out, WriteContext& ctx) {
+                const V value = get(*static_cast<const T*>(instance));
+                FieldKindOf<V>::Write(&value, out, ctx);
             },
             [set](void* instance, const nlohmann::json& j, ReadContext& ctx) {
                 V value{};
-                Serializer<V>::Read(value, j, ctx);
+                FieldKindOf<V>::Read(&value, j, ctx);
                 set(*static_cast<T*>(instance), std::move(value));
             }});
         return *this;
@@ -108,7 +111,7 @@ public:
                 auto* self = dynamic_cast<T*>(instance);
                 if (!self) return;
                 Arg value{};
-                if (argument) Serializer<Arg>::Read(value, *argument, ctx);
+                if (argument) FieldKindOf<Arg>::Read(&value, *argument, ctx);
                 (self->*op)(value);
             }});
         return *this;

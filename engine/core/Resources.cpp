@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <cstring>
 #include <filesystem>
 #include <fstream>

@@ -1,17 +1,21 @@
 #pragma once
-// Serializer<T>: how one designer field value is written to and read from JSON. Covers numbers, texts,
-// booleans, named enums, vectors, colours, lists, maps, nested records (types with a static
-// Reflect(RecordBuilder<T>&)) and object references (Ref<T>), which the contexts resolve: a reference into
-// the same file is a path inside it, a reference to an asset is its resource path.
-#include <array>
+// How one designer field value is written to and read from JSON. Covers numbers, texts, booleans, named
+// enums, vectors, colours, lists, maps, nested records (types with a static Reflect(RecordBuilder<T>&)) and
+// object references (Ref<T>), which the contexts resolve: a reference into the same file is a path inside
+// it, a reference to an asset is its resource path.
+//
+// This header names JSON values only by reference (nlohmann/json_fwd.hpp): the code of each field kind is
+// defined once, in FieldKinds.cpp, and the generic kinds (lists, maps, enums, references, records) are
+// built from it. A type with a JSON form of its own specialises Serializer<T> (static Write returning the
+// JSON value, static Read) in a header that includes <nlohmann/json.hpp>.
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
@@ -42,8 +46,10 @@ public:
 // One designer field: how to write it from and read it into an instance of its type.
 struct FieldInfo {
     std::string name;
-    std::function<nlohmann::json(const void* instance, WriteContext&)> write;
+    std::function<void(const void* instance, nlohmann::json& out, WriteContext&)> writeInto;
     std::function<void(void* instance, const nlohmann::json&, ReadContext&)> read;
+    // The field's value of `instance` as JSON.
+    nlohmann::json write(const void* instance, WriteContext& ctx) const;
 };
 
 template <typename T>
@@ -62,215 +68,72 @@ concept ReflectedRecord = requires(RecordBuilder<T>& b) { T::Reflect(b); } && !s
 
 // Writes/reads the fields of a record; logs and skips values of the wrong kind.
 nlohmann::json WriteFields(const std::vector<FieldInfo>& fields, const void* instance, WriteContext& ctx);
+void WriteFieldsInto(const std::vector<FieldInfo>& fields, const void* instance, nlohmann::json& out, WriteContext& ctx);
 void ReadFields(const std::vector<FieldInfo>& fields, void* instance, const nlohmann::json& j, ReadContext& ctx,
                 std::string_view typeName);
 // Logs a value that has the wrong JSON kind for its field.
 void ReportBadValue(const nlohmann::json& j, std::string_view expected, ReadContext& ctx);
 
+// A type's own JSON form (see the top of this file).
 template <typename T, typename = void>
 struct Serializer;
 
-template <>
-struct Serializer<bool> {
-    static nlohmann::json Write(bool v, WriteContext&) { return v; }
-    static void Read(bool& v, const nlohmann::json& j, ReadContext& ctx) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number()) v = j.get<double>() != 0;
-        else ReportBadValue(j, "boolean", ctx);
-    }
+// The code of one field kind: writes the value at `value` into `out`, reads it back from `in`.
+struct FieldKind {
+    void (*write)(const void* value, nlohmann::json& out, WriteContext& ctx);
+    void (*read)(void* value, const nlohmann::json& in, ReadContext& ctx);
 };
+
+// The JSON steps the generic kinds are built from, defined once in FieldKinds.cpp.
+namespace fieldjson {
+void WriteValue(bool v, nlohmann::json& out);
+void WriteValue(long long v, nlohmann::json& out);
+void WriteValue(unsigned long long v, nlohmann::json& out);
+void WriteValue(double v, nlohmann::json& out);
+void WriteValue(const std::string& v, nlohmann::json& out);
+void WriteValue(Vector2 v, nlohmann::json& out);
+void WriteValue(Vector3 v, nlohmann::json& out);
+void WriteValue(Vector4 v, nlohmann::json& out);
+void WriteValue(Quaternion v, nlohmann::json& out);
+void WriteValue(Color v, nlohmann::json& out);
+void WriteValue(Rect v, nlohmann::json& out);
+void ReadValue(bool& v, const nlohmann::json& in, ReadContext& ctx);
+void ReadValue(long long& v, const nlohmann::json& in, ReadContext& ctx);
+void ReadValue(unsigned long long& v, const nlohmann::json& in, ReadContext& ctx);
+void ReadValue(double& v, const nlohmann::json& in, ReadContext& ctx);
+void ReadValue(std::string& v, const nlohmann::json& in, ReadContext& ctx);
+void ReadValue(Vector2& v, const nlohmann::json& in, ReadContext& ctx);
+void ReadValue(Vector3& v, const nlohmann::json& in, ReadContext& ctx);
+void ReadValue(Vector4& v, const nlohmann::json& in, ReadContext& ctx);
+void ReadValue(Quaternion& v, const nlohmann::json& in, ReadContext& ctx);
+void ReadValue(Color& v, const nlohmann::json& in, ReadContext& ctx);
+void ReadValue(Rect& v, const nlohmann::json& in, ReadContext& ctx);
+// A number read as its kind: false (logged) when `in` is neither a number nor a boolean.
+bool ReadNumber(const nlohmann::json& in, double& real, long long& integer, bool& isInteger, ReadContext& ctx);
+// Enums: an integer, or a name that `parse` knows.
+bool ReadEnum(const nlohmann::json& in, long long& out, bool (*parse)(const std::string&, long long&), ReadContext& ctx);
+void WriteNull(nlohmann::json& out);
+// Lists.
+void MakeList(nlohmann::json& out);
+nlohmann::json& Append(nlohmann::json& list);
+bool ListSize(const nlohmann::json& in, size_t& size, ReadContext& ctx);  // false (logged) when not a list
+const nlohmann::json& ListItem(const nlohmann::json& in, size_t index);
+// Maps with text keys.
+void MakeMap(nlohmann::json& out);
+nlohmann::json& Member(nlohmann::json& map, const std::string& key);
+bool ForEachMember(const nlohmann::json& in, const std::function<void(const std::string&, const nlohmann::json&)>& fn,
+                   ReadContext& ctx);  // false (logged) when not a map
+void ReportBadKey(const std::string& key, ReadContext& ctx);
+// Records: false (logged) when `in` is not an object; the member named `name`, or null.
+bool IsRecord(const nlohmann::json& in, ReadContext& ctx);
+const nlohmann::json* Find(const nlohmann::json& in, std::string_view name);
+// References.
+void WriteRef(const Object* object, nlohmann::json& out, WriteContext& ctx);
+void ReadRef(const nlohmann::json& in, const TypeInfo* wanted, std::function<void(Object*)> assign, ReadContext& ctx);
+}  // namespace fieldjson
 
 template <typename T>
-struct Serializer<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    static nlohmann::json Write(T v, WriteContext&) { return v; }
-    static void Read(T& v, const nlohmann::json& j, ReadContext& ctx) {
-        if (j.is_number()) v = j.get<T>();
-        else if (j.is_boolean()) v = static_cast<T>(j.get<bool>());
-        else ReportBadValue(j, "number", ctx);
-    }
-};
-
-template <>
-struct Serializer<std::string> {
-    static nlohmann::json Write(const std::string& v, WriteContext&) { return v; }
-    static void Read(std::string& v, const nlohmann::json& j, ReadContext& ctx) {
-        if (j.is_string()) v = j.get<std::string>();
-        else ReportBadValue(j, "text", ctx);
-    }
-};
-
-template <typename E>
-struct Serializer<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static nlohmann::json Write(E v, WriteContext&) {
-        if constexpr (NamedEnum<E>) {
-            if (EnumDefined(v)) return EnumName(v);
-        }
-        return static_cast<long long>(v);
-    }
-    static void Read(E& v, const nlohmann::json& j, ReadContext& ctx) {
-        if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<long long>());
-            return;
-        }
-        if constexpr (NamedEnum<E>) {
-            if (j.is_string() && EnumParse(j.get<std::string>(), v)) return;
-        }
-        ReportBadValue(j, "enum value", ctx);
-    }
-};
-
-namespace detail {
-template <size_t N>
-bool ReadFloats(const nlohmann::json& j, std::array<float, N>& out, size_t minCount) {
-    if (!j.is_array() || j.size() < minCount || j.size() > N) return false;
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
-    return true;
-}
-}  // namespace detail
-
-template <>
-struct Serializer<Vector2> {
-    static nlohmann::json Write(Vector2 v, WriteContext&) { return {v.x, v.y}; }
-    static void Read(Vector2& v, const nlohmann::json& j, ReadContext& ctx) {
-        std::array<float, 2> a{v.x, v.y};
-        if (detail::ReadFloats(j, a, 2)) v = {a[0], a[1]};
-        else ReportBadValue(j, "[x, y]", ctx);
-    }
-};
-template <>
-struct Serializer<Vector3> {
-    static nlohmann::json Write(Vector3 v, WriteContext&) { return {v.x, v.y, v.z}; }
-    static void Read(Vector3& v, const nlohmann::json& j, ReadContext& ctx) {
-        std::array<float, 3> a{0, 0, 0};
-        if (detail::ReadFloats(j, a, 2)) v = {a[0], a[1], a[2]};
-        else ReportBadValue(j, "[x, y, z]", ctx);
-    }
-};
-template <>
-struct Serializer<Vector4> {
-    static nlohmann::json Write(Vector4 v, WriteContext&) { return {v.x, v.y, v.z, v.w}; }
-    static void Read(Vector4& v, const nlohmann::json& j, ReadContext& ctx) {
-        std::array<float, 4> a{0, 0, 0, 0};
-        if (detail::ReadFloats(j, a, 4)) v = {a[0], a[1], a[2], a[3]};
-        else ReportBadValue(j, "[x, y, z, w]", ctx);
-    }
-};
-// Quaternions are written as Euler angles in degrees; four numbers are read as x, y, z, w.
-template <>
-struct Serializer<Quaternion> {
-    static nlohmann::json Write(Quaternion q, WriteContext&) {
-        Vector3 e = q.eulerAngles();
-        return {e.x, e.y, e.z};
-    }
-    static void Read(Quaternion& q, const nlohmann::json& j, ReadContext& ctx) {
-        std::array<float, 4> a{0, 0, 0, 1};
-        if (j.is_array() && j.size() == 4 && detail::ReadFloats(j, a, 4)) q = Quaternion{a[0], a[1], a[2], a[3]}.normalized();
-        else if (detail::ReadFloats(j, a, 3)) q = Quaternion::Euler(a[0], a[1], a[2]);
-        else ReportBadValue(j, "[x, y, z] Euler angles", ctx);
-    }
-};
-// Colours are [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB[AA]".
-template <>
-struct Serializer<Color> {
-    static nlohmann::json Write(Color c, WriteContext&) { return {c.r, c.g, c.b, c.a}; }
-    static void Read(Color& c, const nlohmann::json& j, ReadContext& ctx) {
-        std::array<float, 4> a{0, 0, 0, 1};
-        if (j.is_string()) {
-            if (!Color::TryParseHtml(j.get<std::string>().c_str(), c)) ReportBadValue(j, "#RRGGBB colour", ctx);
-        } else if (detail::ReadFloats(j, a, 3)) {
-            c = {a[0], a[1], a[2], a[3]};
-        } else {
-            ReportBadValue(j, "[r, g, b, a] colour", ctx);
-        }
-    }
-};
-template <>
-struct Serializer<Rect> {
-    static nlohmann::json Write(Rect r, WriteContext&) { return {r.x, r.y, r.width, r.height}; }
-    static void Read(Rect& r, const nlohmann::json& j, ReadContext& ctx) {
-        std::array<float, 4> a{};
-        if (detail::ReadFloats(j, a, 4)) r = {a[0], a[1], a[2], a[3]};
-        else ReportBadValue(j, "[x, y, width, height]", ctx);
-    }
-};
-
-template <typename T>
-struct Serializer<std::vector<T>> {
-    static nlohmann::json Write(const std::vector<T>& v, WriteContext& ctx) {
-        nlohmann::json out = nlohmann::json::array();
-        for (const auto& item : v) out.push_back(Serializer<T>::Write(item, ctx));
-        return out;
-    }
-    static void Read(std::vector<T>& v, const nlohmann::json& j, ReadContext& ctx) {
-        if (!j.is_array()) {
-            ReportBadValue(j, "list", ctx);
-            return;
-        }
-        // Sized first so that references resolved later point at stable elements.
-        v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) Serializer<T>::Read(v[i], j[i], ctx);
-    }
-};
-
-template <typename K, typename V>
-struct Serializer<std::map<K, V>> {
-    static std::string KeyText(const K& k) {
-        if constexpr (std::is_same_v<K, std::string>) return k;
-        else if constexpr (NamedEnum<K>) return EnumName(k);
-        else if constexpr (std::is_enum_v<K>) return std::to_string(static_cast<long long>(k));
-        else return std::to_string(k);
-    }
-    static bool KeyFrom(const std::string& s, K& k) {
-        if constexpr (std::is_same_v<K, std::string>) {
-            k = s;
-            return true;
-        } else if constexpr (NamedEnum<K>) {
-            if (EnumParse(s, k)) return true;
-            char* end = nullptr;
-            long long n = std::strtoll(s.c_str(), &end, 10);
-            if (end == s.c_str() || *end) return false;
-            k = static_cast<K>(n);
-            return true;
-        } else {
-            char* end = nullptr;
-            long long n = std::strtoll(s.c_str(), &end, 10);
-            if (end == s.c_str() || *end) return false;
-            k = static_cast<K>(n);
-            return true;
-        }
-    }
-    static nlohmann::json Write(const std::map<K, V>& m, WriteContext& ctx) {
-        nlohmann::json out = nlohmann::json::object();
-        for (const auto& [k, v] : m) out[KeyText(k)] = Serializer<V>::Write(v, ctx);
-        return out;
-    }
-    static void Read(std::map<K, V>& m, const nlohmann::json& j, ReadContext& ctx) {
-        if (!j.is_object()) {
-            ReportBadValue(j, "map", ctx);
-            return;
-        }
-        m.clear();
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            K key{};
-            if (!KeyFrom(it.key(), key)) {
-                ReportBadValue(it.key(), "map key", ctx);
-                continue;
-            }
-            Serializer<V>::Read(m[key], it.value(), ctx);
-        }
-    }
-};
-
-template <typename T>
-struct Serializer<T, std::enable_if_t<ReflectedRecord<T>>> {
-    static const std::vector<FieldInfo>& Fields();
-    static nlohmann::json Write(const T& v, WriteContext& ctx) { return WriteFields(Fields(), &v, ctx); }
-    static void Read(T& v, const nlohmann::json& j, ReadContext& ctx) { ReadFields(Fields(), &v, j, ctx, "record"); }
-};
+struct FieldKindOf;
 
 // The reflected type of T, when T is a registered Object type; nullptr for Object itself.
 template <typename T>
@@ -279,40 +142,201 @@ const TypeInfo* StaticTypeOf() {
     else return nullptr;
 }
 
+namespace detail {
 template <typename T>
-struct Serializer<Ref<T>> {
-    static nlohmann::json Write(const Ref<T>& r, WriteContext& ctx) { return ctx.WriteObjectRef(r.get()); }
-    static void Read(Ref<T>& r, const nlohmann::json& j, ReadContext& ctx) {
-        r.Reset();
-        if (j.is_null()) return;
-        ctx.ResolveObject(j, StaticTypeOf<T>(), [&r](Object* o) { r = Ref<T>(dynamic_cast<T*>(o)); });
-    }
+struct IsList : std::false_type {};
+template <typename T, typename A>
+struct IsList<std::vector<T, A>> : std::true_type {};
+template <typename T>
+struct IsTextMap : std::false_type {};
+template <typename K, typename V, typename C, typename A>
+struct IsTextMap<std::map<K, V, C, A>> : std::true_type {};
+template <typename T>
+struct IsRef : std::false_type {};
+template <typename T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <typename T>
+concept HasOwnSerializer = requires { Serializer<T>::Read; };
+template <typename T>
+concept PlainValue = requires(T& v, const T& c, nlohmann::json& out, const nlohmann::json& in, ReadContext& ctx) {
+    fieldjson::WriteValue(c, out);
+    fieldjson::ReadValue(v, in, ctx);
 };
 
+// A record that lists its fields once for the save store and designer data (see StoreCodec.h).
+template <typename T>
+concept FieldListRecord = requires(T& value, const T& constValue) {
+    T::StoreFields(value, [](std::string_view, auto&) {});
+    T::StoreFields(constValue, [](std::string_view, const auto&) {});
+};
+
+template <typename K>
+std::string KeyText(const K& k) {
+    if constexpr (std::is_same_v<K, std::string>) return k;
+    else if constexpr (NamedEnum<K>) return EnumName(k);
+    else if constexpr (std::is_enum_v<K>) return std::to_string(static_cast<long long>(k));
+    else return std::to_string(k);
+}
+template <typename K>
+bool KeyFrom(const std::string& s, K& k) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        k = s;
+        return true;
+    } else {
+        if constexpr (NamedEnum<K>) {
+            if (EnumParse(s, k)) return true;
+        }
+        char* end = nullptr;
+        long long n = std::strtoll(s.c_str(), &end, 10);
+        if (end == s.c_str() || *end) return false;
+        k = static_cast<K>(n);
+        return true;
+    }
+}
+template <typename E>
+bool ParseEnumName(const std::string& name, long long& out) {
+    if constexpr (NamedEnum<E>) {
+        E value{};
+        if (!EnumParse(name, value)) return false;
+        out = static_cast<long long>(value);
+        return true;
+    } else {
+        return false;
+    }
+}
+}  // namespace detail
+
+template <typename T>
+struct FieldKindOf {
+    static void Write(const void* value, nlohmann::json& out, WriteContext& ctx) {
+        const T& v = *static_cast<const T*>(value);
+        if constexpr (detail::HasOwnSerializer<T>) {
+            out = Serializer<T>::Write(v, ctx);
+        } else if constexpr (std::is_same_v<T, bool> || detail::PlainValue<T>) {
+            fieldjson::WriteValue(v, out);
+        } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+            fieldjson::WriteValue(static_cast<long long>(v), out);
+        } else if constexpr (std::is_integral_v<T>) {
+            fieldjson::WriteValue(static_cast<unsigned long long>(v), out);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            fieldjson::WriteValue(static_cast<double>(v), out);
+        } else if constexpr (std::is_enum_v<T>) {
+            if constexpr (NamedEnum<T>) {
+                if (EnumDefined(v)) {
+                    fieldjson::WriteValue(EnumName(v), out);
+                    return;
+                }
+            }
+            fieldjson::WriteValue(static_cast<long long>(v), out);
+        } else if constexpr (detail::IsList<T>::value) {
+            fieldjson::MakeList(out);
+            for (const auto& item : v) FieldKindOf<typename T::value_type>::Write(&item, fieldjson::Append(out), ctx);
+        } else if constexpr (detail::IsTextMap<T>::value) {
+            fieldjson::MakeMap(out);
+            for (const auto& [k, item] : v)
+                FieldKindOf<typename T::mapped_type>::Write(&item, fieldjson::Member(out, detail::KeyText(k)), ctx);
+        } else if constexpr (detail::IsRef<T>::value) {
+            fieldjson::WriteRef(v.get(), out, ctx);
+        } else if constexpr (ReflectedRecord<T>) {
+            WriteFieldsInto(RecordFields(), &v, out, ctx);
+        } else if constexpr (detail::FieldListRecord<T>) {
+            fieldjson::MakeMap(out);
+            T::StoreFields(v, [&out, &ctx](std::string_view name, const auto& field) {
+                using F = std::remove_cvref_t<decltype(field)>;
+                FieldKindOf<F>::Write(&field, fieldjson::Member(out, std::string(name)), ctx);
+            });
+        } else {
+            static_assert(sizeof(T) == 0, "no field kind for this type: give it Reflect or a Serializer");
+        }
+    }
+
+    static void Read(void* value, const nlohmann::json& in, ReadContext& ctx) {
+        T& v = *static_cast<T*>(value);
+        if constexpr (detail::HasOwnSerializer<T>) {
+            Serializer<T>::Read(v, in, ctx);
+        } else if constexpr (std::is_same_v<T, bool> || detail::PlainValue<T>) {
+            fieldjson::ReadValue(v, in, ctx);
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            double real = 0;
+            long long integer = 0;
+            bool isInteger = false;
+            if (!fieldjson::ReadNumber(in, real, integer, isInteger, ctx)) return;
+            if constexpr (std::is_integral_v<T>) v = isInteger ? static_cast<T>(integer) : static_cast<T>(real);
+            else v = isInteger ? static_cast<T>(integer) : static_cast<T>(real);
+        } else if constexpr (std::is_enum_v<T>) {
+            long long number = 0;
+            if (fieldjson::ReadEnum(in, number, &detail::ParseEnumName<T>, ctx)) v = static_cast<T>(number);
+        } else if constexpr (detail::IsList<T>::value) {
+            size_t size = 0;
+            if (!fieldjson::ListSize(in, size, ctx)) return;
+            // Sized first so that references resolved later point at stable elements.
+            v.clear();
+            v.resize(size);
+            for (size_t i = 0; i < size; ++i)
+                FieldKindOf<typename T::value_type>::Read(&v[i], fieldjson::ListItem(in, i), ctx);
+        } else if constexpr (detail::IsTextMap<T>::value) {
+            using K = typename T::key_type;
+            T fresh;
+            const bool isMap = fieldjson::ForEachMember(
+                in,
+                [&](const std::string& text, const nlohmann::json& item) {
+                    K key{};
+                    if (!detail::KeyFrom(text, key)) {
+                        fieldjson::ReportBadKey(text, ctx);
+                        return;
+                    }
+                    FieldKindOf<typename T::mapped_type>::Read(&fresh[key], item, ctx);
+                },
+                ctx);
+            if (isMap) v = std::move(fresh);
+        } else if constexpr (detail::IsRef<T>::value) {
+            using Target = std::remove_cvref_t<decltype(*v.get())>;
+            v.Reset();
+            fieldjson::ReadRef(in, StaticTypeOf<Target>(), [&v](Object* o) { v = T(dynamic_cast<Target*>(o)); }, ctx);
+        } else if constexpr (ReflectedRecord<T>) {
+            ReadFields(RecordFields(), &v, in, ctx, "record");
+        } else if constexpr (detail::FieldListRecord<T>) {
+            if (!fieldjson::IsRecord(in, ctx)) return;
+            T::StoreFields(v, [&in, &ctx](std::string_view name, auto& field) {
+                using F = std::remove_cvref_t<decltype(field)>;
+                if (const nlohmann::json* item = fieldjson::Find(in, name)) FieldKindOf<F>::Read(&field, *item, ctx);
+            });
+        } else {
+            static_assert(sizeof(T) == 0, "no field kind for this type: give it Reflect or a Serializer");
+        }
+    }
+
+    static const FieldKind& Get() {
+        static const FieldKind kind{&Write, &Read};
+        return kind;
+    }
+
+    // The fields of a record type.
+    static const std::vector<FieldInfo>& RecordFields()
+        requires ReflectedRecord<T>
+    {
+        static const std::vector<FieldInfo> fields = [] {
+            std::vector<FieldInfo> f;
+            RecordBuilder<T> builder(f);
+            T::Reflect(builder);
+            return f;
+        }();
+        return fields;
+    }
+};
 
 template <typename T>
 template <typename M>
 RecordBuilder<T>& RecordBuilder<T>::Field(std::string name, M T::*member) {
     mFields.push_back(FieldInfo{
         std::move(name),
-        [member](const void* instance, WriteContext& ctx) {
-            return Serializer<M>::Write(static_cast<const T*>(instance)->*member, ctx);
+        [member](const void* instance, nlohmann::json& out, WriteContext& ctx) {
+            FieldKindOf<M>::Write(&(static_cast<const T*>(instance)->*member), out, ctx);
         },
         [member](void* instance, const nlohmann::json& j, ReadContext& ctx) {
-            Serializer<M>::Read(static_cast<T*>(instance)->*member, j, ctx);
+            FieldKindOf<M>::Read(&(static_cast<T*>(instance)->*member), j, ctx);
         }});
     return *this;
-}
-
-template <typename T>
-const std::vector<FieldInfo>& Serializer<T, std::enable_if_t<ReflectedRecord<T>>>::Fields() {
-    static const std::vector<FieldInfo> fields = [] {
-        std::vector<FieldInfo> f;
-        RecordBuilder<T> builder(f);
-        T::Reflect(builder);
-        return f;
-    }();
-    return fields;
 }
 
 }  // namespace engine

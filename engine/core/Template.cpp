@@ -1,5 +1,6 @@
 #include "engine/core/Template.h"
 
+#include <nlohmann/json.hpp>
 #include <functional>
 
 #include "engine/core/GameObject.h"

@@ -10,6 +10,8 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Serialize.h"
 #include "engine/render/Gradient.h"
 

@@ -2,7 +2,8 @@
 // How typed values become JSON in the stores. StoreCodec<T> handles numbers, bools, texts, enums (named
 // enums by name), std::vector, std::map / std::unordered_map (text, integer and enum keys become object
 // keys), std::optional, nlohmann::json, records with `void ToJson(nlohmann::json&) const` and
-// `FromJson(const nlohmann::json&)` members, and any type nlohmann can convert (to_json/from_json found by
+// `FromJson(const nlohmann::json&)` members, records that list their fields once (FieldListRecord, below),
+// and any type nlohmann can convert (to_json/from_json found by
 // argument-dependent lookup). Specialise StoreCodec<T> (Write/Read) or StoreKeyCodec<K> for other types.
 #include <charconv>
 #include <cmath>
@@ -34,6 +35,16 @@ template <typename T>
 concept JsonRecord = requires(const T& constValue, T& value, nlohmann::json& out, const nlohmann::json& in) {
     constValue.ToJson(out);
     value.FromJson(in);
+};
+
+// A record that lists its fields once, for the save store and for designer data alike:
+//     template <typename Self, typename Field>
+//     static void StoreFields(Self& self, Field&& field) { field("Key", self.Key); ... }
+// Written as an object of those fields; read field by field (see ReadRecordField).
+template <typename T>
+concept FieldListRecord = requires(T& value, const T& constValue) {
+    T::StoreFields(value, [](std::string_view, auto&) {});
+    T::StoreFields(constValue, [](std::string_view, const auto&) {});
 };
 
 template <typename T>
@@ -183,6 +194,9 @@ struct StoreCodec {
             for (const auto& [key, item] : value)
                 StoreCodec<typename T::mapped_type>::Write(
                     out[StoreKeyCodec<typename T::key_type>::Write(key)], item);
+        } else if constexpr (FieldListRecord<T>) {
+            out = nlohmann::json::object();
+            T::StoreFields(value, [&out](std::string_view name, const auto& field) { WriteField(out, name, field); });
         } else if constexpr (JsonRecord<T>) {
             out = nlohmann::json::object();
             value.ToJson(out);
@@ -251,6 +265,10 @@ struct StoreCodec {
                 if (!StoreCodec<typename T::mapped_type>::Read(item, decoded)) return false;
                 value.insert_or_assign(std::move(key), std::move(decoded));
             }
+            return true;
+        } else if constexpr (FieldListRecord<T>) {
+            if (!in.is_object()) return false;
+            T::StoreFields(value, [&in](std::string_view name, auto& field) { ReadRecordField(in, name, field); });
             return true;
         } else if constexpr (JsonRecord<T>) {
             if (!in.is_object()) return false;

@@ -2,12 +2,16 @@
 // stored record, and what happens when the record is missing or can't be read.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "data/LevelInfo.h"
 #include "data/StorageBase.h"
+#include "engine/core/Serialize.h"
+#include "engine/storage/StoreCodec.h"
 #include "engine/storage/SaveStore.h"
 #include "tests/data/saved_StoreFixture.h"
 
@@ -195,3 +199,33 @@ TEST_F(SavedStorageBaseTest, LoadRereadsTheStoreAndReplacesTheObject) {
 }
 
 }  // namespace
+
+namespace {
+struct NoRefsWrite : engine::WriteContext {
+    nlohmann::json WriteObjectRef(const engine::Object*) override { return nullptr; }
+};
+struct NoRefsRead : engine::ReadContext {
+    void ResolveObject(const nlohmann::json&, const engine::TypeInfo*, std::function<void(engine::Object*)> assign) override {
+        assign(nullptr);
+    }
+};
+}  // namespace
+
+TEST(SavedRecordFieldsTest, OneFieldListServesTheSaveStoreAndDesignerDataAndReadsTheStoredForm) {
+    const LevelInfo info(3, 7, LevelType::Basic);
+    nlohmann::json stored;
+    engine::StoreCodec<LevelInfo>::Write(stored, info);
+    // The form saved files already hold.
+    EXPECT_EQ(stored, nlohmann::json::parse(R"({"CurSelectLv": 3, "MaxPlayerLv": 7, "CurLevelType": "Basic"})"));
+    NoRefsWrite writeCtx;
+    nlohmann::json designer;
+    engine::FieldKindOf<LevelInfo>::Write(&info, designer, writeCtx);
+    EXPECT_EQ(designer, stored);
+    NoRefsRead readCtx;
+    LevelInfo fromDesigner;
+    engine::FieldKindOf<LevelInfo>::Read(&fromDesigner, stored, readCtx);
+    EXPECT_EQ(fromDesigner, info);
+    LevelInfo fromStore;
+    EXPECT_TRUE(engine::StoreCodec<LevelInfo>::Read(stored, fromStore));
+    EXPECT_EQ(fromStore, info);
+}

@@ -13,6 +13,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "BuildPaths.h"
 
 using namespace engine;
@@ -85,7 +86,6 @@ class TemplateTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = fs::temp_directory_path() / ("tmpl-" + std::to_string(::getpid()));
         fs::create_directories(dir / "resources/things");
         fs::create_directories(dir / "scenes");
         Write("resources/things/root.json", kTemplate);
@@ -97,11 +97,11 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        fs::remove_all(dir);
         Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
     }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
-    fs::path dir;
+    TempFolder mFolder{"engine_templates"};
+    fs::path dir = mFolder.Path();
 };
 
 void ExpectSameFields(GameObject* copy) {

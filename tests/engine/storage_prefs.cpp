@@ -15,6 +15,7 @@
 #include "engine/platform/TestPlatform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StorageFile.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -34,10 +35,6 @@ void WriteText(const fs::path& path, std::string_view text) {
 class PrefsTest : public testing::Test {
 protected:
     void SetUp() override {
-        mFolder = fs::temp_directory_path() / ("engine-prefs-" + std::to_string(::getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(mFolder);
-        fs::create_directories(mFolder);
         mFile = mFolder / "prefs.json";
         Prefs::SetFile(mFile);
     }
@@ -45,12 +42,12 @@ protected:
         StorageFile::SetFaultHook({});
         Prefs::SetFile({});
         Prefs::ClearCache();
-        fs::remove_all(mFolder);
     }
     // Forgets the in-memory store, as a new run of the application would.
     static void Restart() { Prefs::ClearCache(); }
 
-    fs::path mFolder;
+    TempFolder mTemp{"engine_prefs"};
+    fs::path mFolder = mTemp.Path();
     fs::path mFile;
 };
 

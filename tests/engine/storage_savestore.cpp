@@ -20,6 +20,7 @@
 #include "engine/platform/TestPlatform.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/StorageFile.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -115,9 +116,6 @@ void WriteText(const fs::path& path, std::string_view text) {
 class SaveStoreTest : public testing::Test {
 protected:
     void SetUp() override {
-        mBase = fs::temp_directory_path() / ("engine-savestore-" + std::to_string(::getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(mBase);
         mRoot = mBase / "root";
         fs::create_directories(mRoot);
         SaveStore::SetRoot(mRoot);
@@ -125,7 +123,6 @@ protected:
     void TearDown() override {
         StorageFile::SetFaultHook({});
         SaveStore::SetRoot({});
-        fs::remove_all(mBase);
     }
     // Forgets everything parsed, as a new run of the application would.
     static void Restart() { SaveStore::ClearCache(); }
@@ -152,7 +149,8 @@ protected:
         return p;
     }
 
-    fs::path mBase;
+    TempFolder mFolder{"engine_savestore"};
+    fs::path mBase = mFolder.Path();
     fs::path mRoot;
 };
 

@@ -22,13 +22,13 @@ namespace {
 template <typename Record>
 void ReadRecord(const nlohmann::json& value) {
     Record record;
-    if (!record.FromJson(value)) return;
+    if (!engine::StoreCodec<Record>::Read(value, record)) return;
     nlohmann::json written;
-    record.ToJson(written);
+    engine::StoreCodec<Record>::Write(written, record);
     Record again;
-    if (!again.FromJson(written)) __builtin_trap();
+    if (!engine::StoreCodec<Record>::Read(written, again)) __builtin_trap();
     nlohmann::json rewritten;
-    again.ToJson(rewritten);
+    engine::StoreCodec<Record>::Write(rewritten, again);
     if (rewritten != written) __builtin_trap();
 }
 
