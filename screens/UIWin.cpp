@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/MapManager.h"
+#include "combat/SkillType.h"
 #include "combat/SkillProgress.h"
 #include "data/LanguageTool.h"
 #include "data/LevelInfo.h"
@@ -47,6 +48,7 @@ void UIWin::Binding() {
     mClickBlocker = UIFindChild::Find<GameObject>(root, "ClickBlocker");
     mRoller = UIFindChild::Find<GameObject>(root, "Panel_Roller");
     mPointer = UIFindChild::Find<RectTransform>(root, "Img_Pointer");
+    mTxtElement = UIFindChild::Find<Text>(root, "Txt_Element");
 }
 
 void UIWin::ListenerAdd() {
@@ -138,6 +140,10 @@ void UIWin::AdvanceUnlockProgress() {
         bar->SetData(mMagicIndex);
         bar->SetPro(value, 1);
     }
+    // Without element art the bar names its element.
+    if (Text* t = mTxtElement.get())
+        t->SetText(LanguageTool::GetLanguageValue(std::string(ElementKeyPrefix) +
+                                                  std::string(EnumName(static_cast<SkillType>(mMagicIndex)))));
     UserInfo::SetAcquiredMagic(mMagicIndex, value);
 }
 

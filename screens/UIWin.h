@@ -25,6 +25,7 @@ public:
     static constexpr std::string_view NativePlacement = "Native_Win";
     static constexpr std::string_view LevelFormatKey = "LevelWord";
     static constexpr std::string_view LevelSeparator = " ";
+    static constexpr std::string_view ElementKeyPrefix = "Element_";
     static constexpr float NextButtonDelay = 2.1f;
     static constexpr float PassDelay = 1.0f;
     static constexpr float AdProgress = 20;
@@ -46,7 +47,7 @@ public:
 
     engine::Ref<PairItemActive> mMMOSwitch;
     engine::Ref<engine::Button> mBtnNextTimed, mBtnNext, mBtnAdCoin, mBtnAddProgress;
-    engine::Ref<engine::Text> mTxtSmallReward, mTxtLevel, mTxtReward;
+    engine::Ref<engine::Text> mTxtSmallReward, mTxtLevel, mTxtReward, mTxtElement;
     engine::Ref<SkillProgress> mSkillProgress;
     engine::Ref<engine::GameObject> mClickBlocker, mRoller;
     engine::Ref<engine::RectTransform> mPointer;
