@@ -10,6 +10,7 @@
 #include "data/LevelInfo.h"
 #include "data/UserInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -158,7 +159,11 @@ void UIWin::OnAddSkillProgress() {
         UserInfo::GetAcquiredMagic(form->mMagicIndex, p);
         const float value = std::min(p + AdProgress, 100.0f);
         UserInfo::SetAcquiredMagic(form->mMagicIndex, value);
-        if (SkillProgress* bar = form->mSkillProgress.get()) bar->SetPro(value, 0.5f);
+        if (SkillProgress* bar = form->mSkillProgress.get()) {
+            // The opening's 1 s fill may still run: it would end later and put the bar back on its value.
+            Tween::Kill(bar);
+            bar->SetPro(value, 0.5f);
+        }
         form->OnNextClick();
     });
 }

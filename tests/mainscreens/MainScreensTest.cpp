@@ -20,6 +20,10 @@
 #include "screens/UIDie.h"
 #include "screens/UIMain.h"
 #include "screens/UIWin.h"
+#include "sdk/ORXSDKCallback.h"
+#include "engine/ui/Image.h"
+#include "framework/EventUtil.h"
+#include "framework/GameEnums.h"
 
 namespace {
 
@@ -225,6 +229,66 @@ TEST_F(MainScreens, AFailScreenClosedBeforeItsNativeDelayShowsNoNativeAd) {
     Run(0.3f);
     EXPECT_EQ(backEnd->shown, 1);
     ORXNativeInterface::SetInstance(previous);
+}
+
+// A back-end whose rewarded videos are always watched to the end.
+class RewardingBackEnd : public ORXNativeInterfaceDefault {
+public:
+    using ORXNativeInterfaceDefault::showRewardAd;
+    void showRewardAd(const std::string&, int) override { ORXSDKCallback::RunRewardCallback(true); }
+};
+
+TEST_F(MainScreens, AWatchedUnlockVideoAddsTwentyAndGoesOnWhileAFailedSkipVideoMovesOneLevelOn) {
+    StartReturning();
+    auto previous = ORXNativeInterface::SetInstance(std::make_shared<RewardingBackEnd>());
+    TapOn(CommonConst::UIMainForm, "Btn_Start");
+    WinTheLevel();
+    TapOn(CommonConst::UIWinForm, "Btn_AddProgress");
+    Run(0.6f);
+    float progress = 0;
+    EXPECT_TRUE(UserInfo::GetAcquiredMagic(2, progress));
+    EXPECT_FLOAT_EQ(progress, 70);
+    EXPECT_EQ(Child(CommonConst::UIWinForm, "Tex_Pro")->GetComponent<engine::Text>()->text(), "70%");
+    ASSERT_TRUE(RunUntil([] { return Shown(CommonConst::UIMainForm) && MapLoaded(); }, 10.0f)) << "the video goes on";
+    EXPECT_EQ(MapManager::GetInfoByLevelType().CurSelectLv, 2);
+
+    // Level 2 failed and skipped by a video: level 3 becomes current and the highest.
+    TapOn(CommonConst::UIMainForm, "Btn_Start");
+    Map()->Faill();
+    Frame();
+    ASSERT_TRUE(Shown(CommonConst::UIDieForm));
+    TapOn(CommonConst::UIDieForm, "Btn_Skip");
+    ASSERT_TRUE(RunUntil([] { return Shown(CommonConst::UIMainForm) && MapLoaded(); }, 10.0f));
+    EXPECT_FALSE(Shown(CommonConst::UIDieForm));
+    EXPECT_EQ(MapManager::GetInfoByLevelType().CurSelectLv, 3);
+    EXPECT_EQ(MapManager::GetInfoByLevelType().MaxPlayerLv, 3);
+    ORXNativeInterface::SetInstance(previous);
+}
+
+TEST_F(MainScreens, PressesOnTheFieldAimOnlyInPlayAndAHurtFlashesTheScreenRed) {
+    StartReturning();
+    int starts = 0, ends = 0;
+    auto onStart = [&starts](const std::any&) { ++starts; };
+    auto onEnd = [&ends](const std::any&) { ++ends; };
+    EventUtil::AddListener(GameEventID::StartDrag, onStart);
+    EventUtil::AddListener(GameEventID::EndDrag, onEnd);
+    GameObject* field = Child(CommonConst::UIMainForm, "Slot_Left");  // an empty spot of the form's own area
+    TapOn(field);
+    EXPECT_EQ(starts, 0) << "the main layout does not aim";
+    TapOn(CommonConst::UIMainForm, "Btn_Start");
+    starts = ends = 0;
+    TapOn(field);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+
+    auto* flash = Hud()->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(flash, nullptr);
+    EventUtil::SendMessage(GameEventID::PlayerGetHurt);
+    Run(0.25f);
+    EXPECT_NEAR(flash->color().a, 0.25f, 0.02f);
+    EXPECT_FLOAT_EQ(flash->color().r, 1.0f);
+    Run(0.3f);
+    EXPECT_NEAR(flash->color().a, 0.0f, 0.01f);
 }
 
 }  // namespace
