@@ -11,6 +11,7 @@ namespace {
 
 TEST_F(CombatTest, OffscreenPictureOfACombatFrameMidBlendIsNotBlank) {
     engine::Frontend::PublishScreenSize(540, 960);
+    UserInfo::SetIsReleaseSkill(true);  // a returning player: no tutorial overlay dims the frame
     StartGameAt(1);
     Map()->StartGame();
     Player()->ReleaseNewSkill(static_cast<int>(NewSkillType::Rock), static_cast<int>(NewSkillType::Water));

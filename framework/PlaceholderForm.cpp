@@ -1,3 +1,0 @@
-#include "framework/PlaceholderForm.h"
-
-ENGINE_REGISTER_TYPE(PlaceholderForm) {}
