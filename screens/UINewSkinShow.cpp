@@ -40,7 +40,7 @@ void UINewSkinShow::ListenerAdd() {
 void UINewSkinShow::SetData() {
     if (SkinShow3D* old = mSkinShow3D.get()) engine::Object::Destroy(old->gameObject());
     mSkinShow3D = SkinShow3D::CreateStage();
-    if (SkinShow3D* stage = mSkinShow3D.get()) stage->SetData(mSkinID, SkinPose::victory);
+    if (SkinShow3D* stage = mSkinShow3D.get()) stage->SetData(mSkinID, ModelStateType::victory);
     if (engine::Text* name = mTxtName.get()) name->SetText(SkinTable::Name(mSkinID));
 }
 
