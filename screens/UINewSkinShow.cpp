@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/NodeHelp.h"
+#include "lines/BasicLevelLogic.h"
 #include "screens/SkinShow3D.h"
 #include "screens/SkinTable.h"
 #include "sdk/ADHelper.h"
@@ -76,11 +77,13 @@ void UINewSkinShow::OnNextClick() {
 void UINewSkinShow::Next2Lv() {
     if (UserInfo::CurLevelType() != LevelType::Basic) return;
     const int level = UserInfo::GetLevelInfoByType(LevelType::Basic).CurSelectLv;
-    if (!mSkip2Lv) {
+    // The line-drawing level driver of the game scene loads the level; outside that scene there is none.
+    BasicLevelLogic* logic = BasicLevelLogic::Instance();
+    if (!logic) {
         engine::Log::Format(engine::LogLevel::Error, NoLevelDriverText, level);
         return;
     }
-    mSkip2Lv(level);
+    logic->Skip2Lv(level);
 }
 
 void UINewSkinShow::ListenerRemove() {

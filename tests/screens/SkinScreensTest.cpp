@@ -25,6 +25,7 @@
 #include "framework/LoadAssetTool.h"
 #include "framework/NodeHelp.h"
 #include "framework/UITip.h"
+#include "lines/BasicLevelLogic.h"
 #include "lines/ModelCtrl.h"
 #include "screens/SkinListItem.h"
 #include "screens/SkinPageView.h"
@@ -61,7 +62,6 @@ protected:
         UI();
     }
     void TearDown() override {
-        UINewSkinShow::mSkip2Lv = nullptr;
         EventUtil::Clear();
         SDKUtilityTool::ResetState();
         ScreensTest::TearDown();
@@ -308,11 +308,16 @@ protected:
     UINewSkinShow* OpenNewSkin(std::any data) {
         return dynamic_cast<UINewSkinShow*>(Open(UINewSkinShow::FormName, std::move(data)));
     }
-    std::vector<int> mJumps;
+    // The line-drawing level driver as the game scene holds it: going on reaches it and it loads the
+    // level; each jump puts a new copy of the level under it.
+    engine::Ref<BasicLevelLogic> mDriver;
     void SetUp() override {
         SkinScreensTest::SetUp();
-        UINewSkinShow::mSkip2Lv = [this](int level) { mJumps.push_back(level); };
+        mDriver = engine::GameObject::Create("BasicLevelLogic")->AddComponent<BasicLevelLogic>();
         UserInfo::SetLevelInfoByType(LevelType::Basic, LevelInfo(4, 4, LevelType::Basic));
+    }
+    std::string LoadedLevel() const {
+        return mDriver && mDriver->levelInstance ? mDriver->levelInstance->name() : "none";
     }
 };
 
@@ -327,7 +332,7 @@ TEST_F(NewSkinTest, PaidVideoOwnsThenWearsTheSkinAndGoesOn) {
     Step(0.1f);
     EXPECT_TRUE(form->gameObject()->activeSelf());
     EXPECT_EQ(UserInfo::AcquiredSkinList(), (std::vector<int>{0, 1}));
-    EXPECT_TRUE(mJumps.empty());
+    EXPECT_EQ(LoadedLevel(), "none");
 
     UserInfo::SetIsAD(false);
     ASSERT_TRUE(Click(form->mBtnAD.get()));
@@ -336,7 +341,7 @@ TEST_F(NewSkinTest, PaidVideoOwnsThenWearsTheSkinAndGoesOn) {
     EXPECT_EQ(UserInfo::CurSkinID(), 3);
     EXPECT_FALSE(form->gameObject()->activeSelf());
     EXPECT_FALSE(form->mSkinShow3D);
-    EXPECT_EQ(mJumps, (std::vector<int>{4}));
+    EXPECT_EQ(LoadedLevel(), "Level_4");
 }
 
 TEST_F(NewSkinTest, GoOnButtonAndLevelTypes) {
@@ -345,15 +350,27 @@ TEST_F(NewSkinTest, GoOnButtonAndLevelTypes) {
     ASSERT_TRUE(Click(form->mBtnNext.get()));
     Step(0.1f);
     EXPECT_FALSE(form->gameObject()->activeSelf());
-    EXPECT_EQ(mJumps, (std::vector<int>{4}));
+    EXPECT_EQ(LoadedLevel(), "Level_4");
     EXPECT_EQ(UserInfo::CurSkinID(), 0);  // going on gives no skin
 
+    const engine::Ref<engine::GameObject> loaded = mDriver->levelInstance;
     UserInfo::SetCurLevelType(LevelType::Rewards);  // outside the basic type the form only closes
     form = OpenNewSkin(4);
     ASSERT_TRUE(Click(form->mBtnAD.get()));
     Step(0.1f);
     EXPECT_FALSE(form->gameObject()->activeSelf());
-    EXPECT_EQ(mJumps.size(), 1u);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(mDriver->levelInstance.get(), loaded.get());  // no second jump
+
+    // Outside the game scene there is no level driver: going on is logged and changes nothing.
+    UserInfo::SetCurLevelType(LevelType::Basic);
+    engine::Object::DestroyImmediate(mDriver->gameObject());
+    engine::LogCapture log;
+    form = OpenNewSkin(4);
+    ASSERT_TRUE(Click(form->mBtnNext.get()));
+    Step(0.1f);
+    EXPECT_TRUE(log.Contains(UINewSkinShow::NoLevelDriverText, engine::LogLevel::Error));
+    EXPECT_EQ(UserInfo::GetLevelInfoByType(LevelType::Basic), LevelInfo(4, 4, LevelType::Basic));
 }
 
 TEST_F(NewSkinTest, WrongDataOrUnknownSkinNeverBecomesCurrent) {
