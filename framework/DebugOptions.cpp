@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/MapManager.h"
 #include "data/UserInfo.h"
 #include "engine/core/Log.h"
 #include "engine/debug/DebugConsole.h"
@@ -21,11 +22,11 @@ int DebugOptions::LevelJump() { return UserInfo::GetLevelInfoByType(UserInfo::Cu
 
 void DebugOptions::SetLevelJump(int level) {
     if (level <= 0) return;
-    if (!mSkip2Lv) {
+    if (!MapManager::Instance()) {
         engine::Log::Format(engine::LogLevel::Error, NoLevelDriverText, level);
         return;
     }
-    mSkip2Lv(level);
+    MapManager::Skip2Lv(level);
 }
 
 bool DebugOptions::UserSource() { return SDKUtilityTool::IsUserSource(); }

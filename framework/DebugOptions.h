@@ -21,16 +21,13 @@ public:
     static constexpr std::string_view NoLevelDriverText =
         "DebugOptions: no combat level driver to jump to level ";
 
-    // The combat level driver's jump (MapManager::Skip2Lv on the scene's map), wired by the combat mode;
-    // until then a jump is logged and dropped.
-    static inline std::function<void(int)> mSkip2Lv;
-
     // Adds the page to the debug console; with an owner, the page goes when the owner is destroyed.
     static void Register(const engine::Object* owner = nullptr);
 
     // The options, as the console drives them.
     static int LevelJump();
-    // A level above 0 jumps to that combat level; 0 or below does nothing.
+    // A level above 0 jumps to that combat level through the scene's combat level driver (MapManager);
+    // 0 or below does nothing, and without a combat map in the scene the jump is logged and dropped.
     static void SetLevelJump(int level);
     static bool UserSource();
     // Stores the flag in the SDK facade; turning it on raises UIEventID::ChangeOutcoin.

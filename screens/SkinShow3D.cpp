@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "framework/GameConst.h"
 #include "framework/NodeHelp.h"
+#include "lines/ModelCtrl.h"
 #include "screens/SkinTable.h"
 
 ENGINE_REGISTER_TYPE(SkinShow3D) {}
@@ -28,17 +29,18 @@ SkinShow3D* SkinShow3D::CreateStage() {
 }
 
 void SkinShow3D::Init() {
-    mModelCtrl = NodeHelp::FindTheChildNode(gameObject(), ModelRootName);
+    engine::Transform* holder = NodeHelp::FindTheChildNode(gameObject(), ModelRootName);
+    mModelCtrl = holder ? holder->gameObject()->GetComponent<ModelCtrl>() : nullptr;
     if (!mModelCtrl) engine::Log::Format(engine::LogLevel::Error, NoRootText, ModelRootName);
 }
 
-void SkinShow3D::SetData(int skinId, SkinPose modelState) {
+void SkinShow3D::SetData(int skinId, ModelStateType modelState) {
     if (engine::Transform* old = mModel.get()) engine::Object::Destroy(old->gameObject());
     mModel = nullptr;
     SkinInfoDataConfig* table = SkinTable::Get();
     SkinInfoData row;
     if (!table || !table->GetSkinCfg(skinId, row) || !row.skinTemplate || !mModelCtrl) return;
-    engine::GameObject* copy = engine::Instantiate(row.skinTemplate.get(), mModelCtrl.get());
+    engine::GameObject* copy = engine::Instantiate(row.skinTemplate.get(), mModelCtrl->transform());
     if (!copy) return;
     std::string name = copy->name();
     for (size_t at = name.find(GameConst::InstanceNameSuffix); at != std::string::npos;
@@ -47,24 +49,5 @@ void SkinShow3D::SetData(int skinId, SkinPose modelState) {
     copy->SetName(name);
     copy->transform()->SetLocalPosition(engine::Vector3::zero());
     mModel = copy->transform();
-    ShowPose(copy->transform(), modelState);
-}
-
-bool SkinShow3D::ShowPose(engine::Transform* model, SkinPose state) {
-    if (!model || model->childCount() != 1) {
-        engine::Log::Format(engine::LogLevel::Error, BadModelText,
-                            model ? model->gameObject()->name() : "none");
-        return false;
-    }
-    engine::Transform* poses = model->GetChild(0);
-    const std::string wanted = engine::EnumName(state);
-    bool found = false;
-    for (size_t i = 0; i < poses->childCount(); ++i) {
-        engine::GameObject* pose = poses->GetChild(i)->gameObject();
-        const bool isWanted = pose->name() == wanted;
-        found = found || isWanted;
-        pose->SetActive(isWanted);
-    }
-    if (!found) engine::Log::Format(engine::LogLevel::Error, BadModelText, model->gameObject()->name());
-    return found;
+    mModelCtrl->Init(mModel.get(), modelState);
 }

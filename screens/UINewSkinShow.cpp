@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/NodeHelp.h"
+#include "lines/BasicLevelLogic.h"
 #include "screens/SkinShow3D.h"
 #include "screens/SkinTable.h"
 #include "sdk/ADHelper.h"
@@ -40,7 +41,7 @@ void UINewSkinShow::ListenerAdd() {
 void UINewSkinShow::SetData() {
     if (SkinShow3D* old = mSkinShow3D.get()) engine::Object::Destroy(old->gameObject());
     mSkinShow3D = SkinShow3D::CreateStage();
-    if (SkinShow3D* stage = mSkinShow3D.get()) stage->SetData(mSkinID, SkinPose::victory);
+    if (SkinShow3D* stage = mSkinShow3D.get()) stage->SetData(mSkinID, ModelStateType::victory);
     if (engine::Text* name = mTxtName.get()) name->SetText(SkinTable::Name(mSkinID));
 }
 
@@ -76,11 +77,13 @@ void UINewSkinShow::OnNextClick() {
 void UINewSkinShow::Next2Lv() {
     if (UserInfo::CurLevelType() != LevelType::Basic) return;
     const int level = UserInfo::GetLevelInfoByType(LevelType::Basic).CurSelectLv;
-    if (!mSkip2Lv) {
+    // The line-drawing level driver of the game scene loads the level; outside that scene there is none.
+    BasicLevelLogic* logic = BasicLevelLogic::Instance();
+    if (!logic) {
         engine::Log::Format(engine::LogLevel::Error, NoLevelDriverText, level);
         return;
     }
-    mSkip2Lv(level);
+    logic->Skip2Lv(level);
 }
 
 void UINewSkinShow::ListenerRemove() {

@@ -2,7 +2,6 @@
 // The form that offers a level-reward skin after a won level: the skin's model in its victory pose, its
 // name, a rewarded-video button that gives the skin and a go-on button that plays an interstitial; both
 // go on to the selected basic level. Its form data is the skin id (a boxed int).
-#include <functional>
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -27,10 +26,6 @@ public:
         "UINewSkinShow: no line-drawing level driver to go on to level ";
     // A skin id that no table row has, used when the form data is not one.
     static constexpr int NoSkin = -1;
-
-    // The line-drawing level driver's jump (BasicLevelLogic::Skip2Lv), wired by the line-drawing mode;
-    // until then going on is logged and dropped.
-    static inline std::function<void(int)> mSkip2Lv;
 
     engine::Ref<engine::Text> mTxtName;
     engine::Ref<engine::Button> mBtnNext;

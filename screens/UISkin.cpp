@@ -37,7 +37,7 @@ void UISkin::SetData() {
 }
 
 void UISkin::ChangeSkinModel(int skinID) {
-    if (SkinShow3D* stage = mSkinShow3D.get()) stage->SetData(skinID, SkinPose::idle);
+    if (SkinShow3D* stage = mSkinShow3D.get()) stage->SetData(skinID, ModelStateType::idle);
 }
 
 void UISkin::OnSelectSkin(const std::any& obj) {

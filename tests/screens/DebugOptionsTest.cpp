@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <vector>
 
 #include "data/UserInfo.h"
 #include "engine/debug/DebugConsole.h"
@@ -24,33 +23,33 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         SDKUtilityTool::ResetState();
-        DebugOptions::mSkip2Lv = [this](int level) { mJumps.push_back(level); };
         DebugOptions::Register();
     }
     void TearDown() override {
-        DebugOptions::mSkip2Lv = nullptr;
         SDKUtilityTool::ResetState();
         EventUtil::Clear();
         ScreensTest::TearDown();
     }
     static constexpr std::string_view Page = DebugOptions::PageName;
-    std::vector<int> mJumps;
 };
 
+// The jump that reaches the combat map is in the combat tests; here the screens have no combat map.
 TEST_F(DebugOptionsTest, LevelJumpRefusesZeroAndBelow) {
     UserInfo::SetLevelInfoByType(LevelType::Basic, LevelInfo(4, 6, LevelType::Basic));
     EXPECT_EQ(DebugConsole::FindOption(Page, DebugOptions::LevelJumpName)->IntValue(), 4);
-    EXPECT_TRUE(DebugConsole::SetInt(Page, DebugOptions::LevelJumpName, 0));
-    EXPECT_TRUE(DebugConsole::SetInt(Page, DebugOptions::LevelJumpName, -3));
-    EXPECT_TRUE(mJumps.empty());
-    EXPECT_TRUE(DebugConsole::SetInt(Page, DebugOptions::LevelJumpName, 7));
-    EXPECT_EQ(mJumps, (std::vector<int>{7}));
+    {
+        engine::LogCapture log;
+        EXPECT_TRUE(DebugConsole::SetInt(Page, DebugOptions::LevelJumpName, 0));
+        EXPECT_TRUE(DebugConsole::SetInt(Page, DebugOptions::LevelJumpName, -3));
+        EXPECT_FALSE(log.Contains("no combat level driver", engine::LogLevel::Error));  // not even tried
+    }
+    EXPECT_EQ(UserInfo::GetLevelInfoByType(LevelType::Basic), LevelInfo(4, 6, LevelType::Basic));
 
     // Without a combat level driver a jump is logged and dropped.
-    DebugOptions::mSkip2Lv = nullptr;
     engine::LogCapture log;
     EXPECT_TRUE(DebugConsole::SetInt(Page, DebugOptions::LevelJumpName, 3));
     EXPECT_TRUE(log.Contains("no combat level driver", engine::LogLevel::Error));
+    EXPECT_EQ(UserInfo::GetLevelInfoByType(LevelType::Basic), LevelInfo(4, 6, LevelType::Basic));
 }
 
 TEST_F(DebugOptionsTest, UserSourceStoresTheFlagAndOnlyTurningOnRaisesTheRefresh) {

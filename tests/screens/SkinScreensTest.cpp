@@ -25,6 +25,8 @@
 #include "framework/LoadAssetTool.h"
 #include "framework/NodeHelp.h"
 #include "framework/UITip.h"
+#include "lines/BasicLevelLogic.h"
+#include "lines/ModelCtrl.h"
 #include "screens/SkinListItem.h"
 #include "screens/SkinPageView.h"
 #include "screens/SkinShow3D.h"
@@ -60,7 +62,6 @@ protected:
         UI();
     }
     void TearDown() override {
-        UINewSkinShow::mSkip2Lv = nullptr;
         EventUtil::Clear();
         SDKUtilityTool::ResetState();
         ScreensTest::TearDown();
@@ -115,11 +116,38 @@ TEST_F(SkinScreensTest, NewPlayerSeesEveryTableSkinWithItsState) {
     EXPECT_EQ(Look(Cell(form, 2)), "ad");    // a rewarded-video skin
     EXPECT_EQ(Look(Cell(form, 3)), "lock");  // level 3 not reached
     EXPECT_EQ(Look(Cell(form, 4)), "lock");
-    EXPECT_EQ(Preview(form->mSkinShow3D.get()), "StandInSkin_0/idle");
+    EXPECT_EQ(Preview(form->mSkinShow3D.get()), "Skin_0/idle");
     EXPECT_EQ(form->mTxtName->text(), "Classic");
     EXPECT_EQ(form->mTxtAbout->text(), SkinTable::About(0));
     EXPECT_EQ(form->mSkinList->View()->PageCount(), 1);
     Shot("grid");
+}
+
+// The preview shows the very model the level figure loads for a skin, and the stage's line-drawing model
+// controller poses it; every row of the table has its own real model.
+TEST_F(SkinScreensTest, PreviewIsTheLevelFigureModelPosedByTheModelController) {
+    UISkin* form = OpenSkin();
+    ASSERT_NE(form, nullptr);
+    SkinShow3D* stage = form->mSkinShow3D.get();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(stage->mModelCtrl, nullptr);
+    EXPECT_EQ(stage->mModelCtrl->skinRoot.get(), stage->mModel.get());
+    stage->mModelCtrl->SetState(ModelStateType::die);
+    EXPECT_EQ(Preview(stage), "Skin_0/die");
+
+    SkinInfoDataConfig* table = SkinTable::Get();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->SkinCount(), 5);
+    for (int id = 0; id < 5; ++id) {
+        SCOPED_TRACE(id);
+        SkinInfoData row;
+        ASSERT_TRUE(table->GetSkinCfg(id, row));
+        const std::string path = std::string(LoadAssetTool::SkinModelPath) + std::to_string(id);
+        EXPECT_EQ(row.skinTemplate.get(), engine::Resources::Load<engine::GameObject>(path));
+        stage->SetData(id, ModelStateType::victory);
+        EXPECT_EQ(Preview(stage), "Skin_" + std::to_string(id) + "/victory");
+        Shot("victory_" + std::to_string(id));
+    }
 }
 
 TEST_F(SkinScreensTest, ChoosingSkinsMovesTheMarksAndThePreview) {
@@ -133,7 +161,7 @@ TEST_F(SkinScreensTest, ChoosingSkinsMovesTheMarksAndThePreview) {
     EXPECT_EQ(selections, 1);
     EXPECT_EQ(Look(Cell(form, 1)), "owned*");
     EXPECT_EQ(Look(Cell(form, 0)), "owned");
-    EXPECT_EQ(Preview(form->mSkinShow3D.get()), "StandInSkin_1/idle");
+    EXPECT_EQ(Preview(form->mSkinShow3D.get()), "Skin_1/idle");
     EXPECT_EQ(form->mTxtName->text(), "Sky");
 
     ASSERT_TRUE(Click(RootButton(Cell(form, 1))));  // already current: nothing, no event
@@ -142,7 +170,7 @@ TEST_F(SkinScreensTest, ChoosingSkinsMovesTheMarksAndThePreview) {
     // A locked cell shows its skin with the lock text, and does not become current.
     ASSERT_TRUE(Click(ButtonOf(Cell(form, 3)->btnLock)));
     EXPECT_EQ(form->mTxtAbout->text(), "Unlocks at level 3");
-    EXPECT_EQ(Preview(form->mSkinShow3D.get()), "StandInSkin_3/idle");
+    EXPECT_EQ(Preview(form->mSkinShow3D.get()), "Skin_3/idle");
     ASSERT_TRUE(Click(RootButton(Cell(form, 3))));  // the name strip of a locked cell
     EXPECT_EQ(UserInfo::CurSkinID(), 1);
     Shot("locked");
@@ -183,7 +211,7 @@ TEST_F(SkinScreensTest, EarnedRewardedUnlockSavesTheSkinAndAnUnearnedOneDoesNot)
     EXPECT_EQ(UserInfo::AcquiredSkinList(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(UserInfo::CurSkinID(), 2);
     EXPECT_EQ(Look(Cell(form, 2)), "owned*");
-    EXPECT_EQ(Preview(form->mSkinShow3D.get()), "StandInSkin_2/idle");
+    EXPECT_EQ(Preview(form->mSkinShow3D.get()), "Skin_2/idle");
     EXPECT_EQ(UITip::TextOf(tip->ParamData), "Skin unlocked!");
     Restart();
     EXPECT_EQ(UserInfo::AcquiredSkinList(), (std::vector<int>{0, 1, 2}));
@@ -280,18 +308,23 @@ protected:
     UINewSkinShow* OpenNewSkin(std::any data) {
         return dynamic_cast<UINewSkinShow*>(Open(UINewSkinShow::FormName, std::move(data)));
     }
-    std::vector<int> mJumps;
+    // The line-drawing level driver as the game scene holds it: going on reaches it and it loads the
+    // level; each jump puts a new copy of the level under it.
+    engine::Ref<BasicLevelLogic> mDriver;
     void SetUp() override {
         SkinScreensTest::SetUp();
-        UINewSkinShow::mSkip2Lv = [this](int level) { mJumps.push_back(level); };
+        mDriver = engine::GameObject::Create("BasicLevelLogic")->AddComponent<BasicLevelLogic>();
         UserInfo::SetLevelInfoByType(LevelType::Basic, LevelInfo(4, 4, LevelType::Basic));
+    }
+    std::string LoadedLevel() const {
+        return mDriver && mDriver->levelInstance ? mDriver->levelInstance->name() : "none";
     }
 };
 
 TEST_F(NewSkinTest, PaidVideoOwnsThenWearsTheSkinAndGoesOn) {
     UINewSkinShow* form = OpenNewSkin(3);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Preview(form->mSkinShow3D.get()), "StandInSkin_3/victory");
+    EXPECT_EQ(Preview(form->mSkinShow3D.get()), "Skin_3/victory");
     EXPECT_EQ(form->mTxtName->text(), "Meadow");
     Shot("offer");
 
@@ -299,7 +332,7 @@ TEST_F(NewSkinTest, PaidVideoOwnsThenWearsTheSkinAndGoesOn) {
     Step(0.1f);
     EXPECT_TRUE(form->gameObject()->activeSelf());
     EXPECT_EQ(UserInfo::AcquiredSkinList(), (std::vector<int>{0, 1}));
-    EXPECT_TRUE(mJumps.empty());
+    EXPECT_EQ(LoadedLevel(), "none");
 
     UserInfo::SetIsAD(false);
     ASSERT_TRUE(Click(form->mBtnAD.get()));
@@ -308,7 +341,7 @@ TEST_F(NewSkinTest, PaidVideoOwnsThenWearsTheSkinAndGoesOn) {
     EXPECT_EQ(UserInfo::CurSkinID(), 3);
     EXPECT_FALSE(form->gameObject()->activeSelf());
     EXPECT_FALSE(form->mSkinShow3D);
-    EXPECT_EQ(mJumps, (std::vector<int>{4}));
+    EXPECT_EQ(LoadedLevel(), "Level_4");
 }
 
 TEST_F(NewSkinTest, GoOnButtonAndLevelTypes) {
@@ -317,15 +350,27 @@ TEST_F(NewSkinTest, GoOnButtonAndLevelTypes) {
     ASSERT_TRUE(Click(form->mBtnNext.get()));
     Step(0.1f);
     EXPECT_FALSE(form->gameObject()->activeSelf());
-    EXPECT_EQ(mJumps, (std::vector<int>{4}));
+    EXPECT_EQ(LoadedLevel(), "Level_4");
     EXPECT_EQ(UserInfo::CurSkinID(), 0);  // going on gives no skin
 
+    const engine::Ref<engine::GameObject> loaded = mDriver->levelInstance;
     UserInfo::SetCurLevelType(LevelType::Rewards);  // outside the basic type the form only closes
     form = OpenNewSkin(4);
     ASSERT_TRUE(Click(form->mBtnAD.get()));
     Step(0.1f);
     EXPECT_FALSE(form->gameObject()->activeSelf());
-    EXPECT_EQ(mJumps.size(), 1u);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(mDriver->levelInstance.get(), loaded.get());  // no second jump
+
+    // Outside the game scene there is no level driver: going on is logged and changes nothing.
+    UserInfo::SetCurLevelType(LevelType::Basic);
+    engine::Object::DestroyImmediate(mDriver->gameObject());
+    engine::LogCapture log;
+    form = OpenNewSkin(4);
+    ASSERT_TRUE(Click(form->mBtnNext.get()));
+    Step(0.1f);
+    EXPECT_TRUE(log.Contains(UINewSkinShow::NoLevelDriverText, engine::LogLevel::Error));
+    EXPECT_EQ(UserInfo::GetLevelInfoByType(LevelType::Basic), LevelInfo(4, 4, LevelType::Basic));
 }
 
 TEST_F(NewSkinTest, WrongDataOrUnknownSkinNeverBecomesCurrent) {
