@@ -28,6 +28,7 @@
 #include "rewards/MMOUIFirstFill.h"
 #include "rewards/MMOUIGuide.h"
 #include "rewards/MMOUILoading.h"
+#include "rewards/MMOUIMain.h"
 #include "rewards/MMOUIManager.h"
 #include "rewards/MMOUserData.h"
 #include "rewards/MMOUtils.h"
@@ -354,7 +355,7 @@ void MMOModule::Enter(int pPartIndex) {
     MMOUserData::Instance()->RefreshTask();
     if (MMOUIManager* manager = UIMgr()) {
         manager->OpenUIByName(UITop);
-        manager->OpenUIByName(UIMain);
+        if (auto* hub = dynamic_cast<MMOUIMain*>(manager->OpenUIByName(UIMain))) hub->ShowPart(pPartIndex);
     }
     if (pPartIndex == 1)
         MMOInnerSDKManager::Instance()->LogOutcoinAction(std::string(SkinsEntryValue));
