@@ -4,6 +4,8 @@
 #include "RewardServerTest.h"
 #include "engine/core/GameObject.h"
 #include "rewards/MMOAPIRequestManager.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "rewards/MMOBtns.h"
 #include "rewards/MMOLevelBar.h"
 #include "rewards/MMOModule.h"
@@ -159,21 +161,19 @@ TEST_F(MMOEndOfLevelTest, DailyLevelAndRewardedVideoProgress) {
 
 TEST_F(MMOEndOfLevelTest, HudPiecesAreSetUpWhenHandedInAndHiddenWithTheModuleOff) {
     module->EnableMMO(false, true);
-    engine::GameObject* hud = engine::GameObject::Create("Hud");
-    engine::GameObject::Create("BtnMMO")->transform()->SetParent(hud->transform());
-    auto* btns = hud->AddComponent<MMOBtns>();
-    engine::GameObject* barObject = engine::GameObject::Create("Bar");
-    engine::GameObject::Create("Fill")->transform()->SetParent(barObject->transform());
-    auto* bar = barObject->AddComponent<MMOLevelBar>();
+    const auto* tpl = engine::Resources::Load<engine::GameObject>(MMOBtns::HudTemplatePath);
+    ASSERT_NE(tpl, nullptr);
+    engine::GameObject* hud = engine::Instantiate(tpl);
+    auto* btns = hud->GetComponentInChildren<MMOBtns>(true);
+    auto* bar = hud->GetComponentInChildren<MMOLevelBar>(true);
     module->SetMMOUI(btns, bar);
-    EXPECT_FALSE(hud->GetChild(0)->activeSelf());
-    EXPECT_FALSE(barObject->GetChild(0)->activeSelf());
+    EXPECT_FALSE(btns->IsShown());
+    EXPECT_FALSE(bar->IsShown());
 
     MakeAccessible();
     module->SetMMOUI(btns, bar);
     EXPECT_TRUE(btns->IsShown());
-    EXPECT_TRUE(hud->GetChild(0)->activeSelf());
-    EXPECT_TRUE(barObject->GetChild(0)->activeSelf());
+    EXPECT_TRUE(bar->IsShown());
 }
 
 }  // namespace
