@@ -25,6 +25,8 @@
 #include "rewards/MMOResourceManager.h"
 #include "rewards/MMOTableLevelDiamond.h"
 #include "rewards/MMOTableSkin.h"
+#include "rewards/MMOUIBonusGeneral.h"
+#include "rewards/MMOUIBubble.h"
 #include "rewards/MMOUIFirstFill.h"
 #include "rewards/MMOUIGuide.h"
 #include "rewards/MMOUILoading.h"
@@ -269,6 +271,12 @@ void MMOModule::CheckGuide() {
         data->LastBubbleLevel() < level) {
         data->SetLastBubbleLevel(level);
         if (MMOUIManager* manager = UIMgr()) {
+            if (auto* bubble = dynamic_cast<MMOUIBubble*>(manager->GetUIByName(UIBubble))) {
+                engine::Ref<MMOModule> self(this);
+                bubble->DelClickBubble = [self] {
+                    if (self) self->OnClickBubble();
+                };
+            }
             if (manager->OpenUIByName(UIBubble)) Step("bonus bubble");
         }
     }
@@ -539,7 +547,11 @@ void MMOModule::PopBonusGeneral(MMOBonusType pType, std::function<void()> pDelOv
         return;
     }
     mPendingBonusType = pType;
-    if (!OpenPop(UIBonusGeneral, pDelOver) && pDelOver) pDelOver();
+    if (!OpenPop(UIBonusGeneral, pDelOver)) {
+        if (pDelOver) pDelOver();
+        return;
+    }
+    if (auto* form = dynamic_cast<MMOUIBonusGeneral*>(UIMgr()->GetUIByName(UIBonusGeneral))) form->SetType(pType);
 }
 
 void MMOModule::PopBonusInstall(std::function<void(bool)> pDelOver) {

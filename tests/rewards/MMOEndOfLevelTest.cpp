@@ -3,9 +3,9 @@
 // set-up with the module off.
 #include "RewardServerTest.h"
 #include "engine/core/GameObject.h"
-#include "rewards/MMOAPIRequestManager.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "rewards/MMOAPIRequestManager.h"
 #include "rewards/MMOBtns.h"
 #include "rewards/MMOLevelBar.h"
 #include "rewards/MMOModule.h"
@@ -14,6 +14,7 @@
 #include "rewards/MMOTableLevelDiamond.h"
 #include "rewards/MMOTableSkin.h"
 #include "rewards/MMOTableTask.h"
+#include "rewards/MMOUIManager.h"
 
 namespace {
 
@@ -50,6 +51,11 @@ protected:
                 ++calls;
             },
             perfect);
+        // A bonus or skin-piece pop-up that opened is closed at once, as its buttons would; its close
+        // goes on with the chain.
+        if (MMOUIManager* manager = module->UIMgr())
+            for (std::string_view name : {MMOModule::UIBonusInstall, MMOModule::UISkinPiece})
+                if (MMOUIBase* form = manager->GetUIByName(name); form && form->IsOpened()) manager->CloseUI(form);
         return calls;
     }
 

@@ -18,20 +18,6 @@ namespace {
 
 class HudPiecesTest : public RewardScreensTest {
 protected:
-    // The HUD template under a full-screen canvas scaled from 1080 x 1920, handed to the module.
-    void MakeHud() {
-        engine::GameObject* canvas = engine::GameObject::CreateUI("HudCanvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1080, 1920});
-        const auto* tpl = engine::Resources::Load<engine::GameObject>(MMOBtns::HudTemplatePath);
-        ASSERT_NE(tpl, nullptr);
-        hud = engine::Instantiate(tpl, canvas->transform());
-        btns = hud->GetComponentInChildren<MMOBtns>(true);
-        bar = hud->GetComponentInChildren<MMOLevelBar>(true);
-        ASSERT_NE(btns, nullptr);
-        ASSERT_NE(bar, nullptr);
-        module->SetMMOUI(btns, bar);
-    }
     std::vector<int> SpotLevels() const {
         std::vector<int> out;
         for (const auto& s : bar->Spots()) out.push_back(s->Level());
@@ -43,9 +29,6 @@ protected:
         return out;
     }
 
-    engine::GameObject* hud = nullptr;
-    MMOBtns* btns = nullptr;
-    MMOLevelBar* bar = nullptr;
 };
 
 TEST_F(HudPiecesTest, WithTheModuleOffEveryPieceIsHiddenAndNoEntryIsLogged) {

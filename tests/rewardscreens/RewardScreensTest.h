@@ -4,22 +4,60 @@
 // presses that go through the UI event system (a tap at the button's centre, then one frame). With
 // REWARD_SCREENS_DUMP set to a folder, Snapshot writes the current screen there as a PNG.
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/ConfigManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/frontend/Frontend.h"
 #include "engine/frontend/OffscreenTarget.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/PointerSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "rewards/MMOAPIRequestManager.h"
+#include "rewards/MMOBtns.h"
+#include "rewards/MMOLevelBar.h"
+#include "rewards/MMOLangText.h"
 #include "rewards/MMOModule.h"
 #include "rewards/MMORespondLogin.h"
 #include "rewards/MMOUIManager.h"
 #include "rewards/RewardServerTest.h"
+
+// The recording agent, keeping the last rewarded-video callback (answered by the test) and the bonuses
+// paid.
+class ScreensAgent : public RecordingAgent {
+public:
+    std::function<void(bool)> pendingRV;
+    std::string lastRVPlacement;
+    std::vector<int> bonuses;
+    void ShowRV(const std::string& pos, std::function<void(bool)> result) override {
+        RecordingAgent::ShowRV(pos, result);
+        lastRVPlacement = pos;
+        pendingRV = std::move(result);
+    }
+    void GetBonus(engine::Vector3 pos, int count) override {
+        RecordingAgent::GetBonus(pos, count);
+        bonuses.push_back(count);
+        diamond += count;
+    }
+    void SetDiamond(int value) override {
+        RecordingAgent::SetDiamond(value);
+        diamond = value;
+    }
+    // Answers the pending video once.
+    void FinishRV(bool ok) {
+        auto result = std::move(pendingRV);
+        pendingRV = {};
+        if (result) result(ok);
+    }
+};
 
 class RewardScreensTest : public RewardServerTest {
 protected:
@@ -52,6 +90,20 @@ protected:
         ASSERT_TRUE(WaitFor([this] { return initOver == 1 && LoggedIn() && startOver == 1; }, 5));
         RunFrames(1.0f);
         ASSERT_TRUE(module->IsAccessible());
+    }
+    // The HUD template under a full-screen canvas scaled from 1080 x 1920, handed to the module.
+    void MakeHud() {
+        engine::GameObject* canvas = engine::GameObject::CreateUI("HudCanvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1080, 1920});
+        const auto* tpl = engine::Resources::Load<engine::GameObject>(MMOBtns::HudTemplatePath);
+        ASSERT_NE(tpl, nullptr);
+        hud = engine::Instantiate(tpl, canvas->transform());
+        btns = hud->GetComponentInChildren<MMOBtns>(true);
+        bar = hud->GetComponentInChildren<MMOLevelBar>(true);
+        ASSERT_NE(btns, nullptr);
+        ASSERT_NE(bar, nullptr);
+        module->SetMMOUI(btns, bar);
     }
     static bool LoggedIn() { return MMOAPIRequestManager::Instance()->GetData<MMORespondLogin>() != nullptr; }
     MMOUIManager* UI() const { return module->UIMgr(); }
@@ -92,7 +144,10 @@ protected:
         if (mFrontend.RenderOffscreen(mTarget)) mTarget.SavePng(std::string(dump) + "/" + name + ".png");
     }
 
-    RecordingAgent agent;
+    ScreensAgent agent;
+    engine::GameObject* hud = nullptr;
+    MMOBtns* btns = nullptr;
+    MMOLevelBar* bar = nullptr;
     MMOModule* module = nullptr;
     int initOver = 0, startOver = 0;
     engine::Frontend mFrontend;
