@@ -630,5 +630,6 @@ void MMOModule::WatchRVSuccessfully() {
     data->AddValueOfType(MMOTaskType::WatchRV, 1);
     if (!data->HasFinishedTaskOfTypeToday(MMOTaskType::DailyAds)) data->AddValueOfType(MMOTaskType::DailyAds, 1);
     data->AddValueOfType(MMOTaskType::RiseRank, 50);
-    // The hub's task list refreshes itself when it next shows.
+    if (MMOUIManager* manager = UIMgr())
+        if (auto* hub = dynamic_cast<MMOUIMain*>(manager->GetUIByName(UIMain)); hub && hub->IsOpened()) hub->RefreshTask();
 }
