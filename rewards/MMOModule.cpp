@@ -32,6 +32,7 @@
 #include "rewards/MMOUILoading.h"
 #include "rewards/MMOUIMain.h"
 #include "rewards/MMOUIManager.h"
+#include "rewards/MMOUITip.h"
 #include "rewards/MMOUserData.h"
 #include "rewards/MMOUtils.h"
 
@@ -407,7 +408,8 @@ void MMOModule::PopVerifyInvitation() {
 void MMOModule::ShowTip(const std::string& pTipString) {
     if (!mIsOn) return;
     engine::Log::Info("MMOModule: tip: " + pTipString);
-    if (MMOUIManager* manager = UIMgr()) manager->OpenUIByName(UITip);
+    if (MMOUIManager* manager = UIMgr())
+        if (auto* tip = dynamic_cast<MMOUITip*>(manager->OpenUIByName(UITip))) tip->SetTip(pTipString);
 }
 
 void MMOModule::LogMMOUser(bool pIsMMO) {

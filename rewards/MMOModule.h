@@ -59,8 +59,6 @@ public:
     static constexpr std::string_view UIDaily = "MMOUIDaily";
     static constexpr std::string_view UIHelp = "MMOUIHelp";
     static constexpr std::string_view UIFill = "MMOUIFill";
-    static constexpr std::string_view UIRedeemDone = "MMOUIRedeemDone";
-    static constexpr std::string_view UINewTask = "MMOUINewTask";
     // Analytics values of the user-type and Outcoin-action reports.
     static constexpr std::string_view PlainEntryValue = "Organic";
     static constexpr std::string_view TasksEntryValue = "Outcoin_Show";

@@ -17,6 +17,8 @@
 #include "rewards/MMORespondLogin.h"
 #include "rewards/MMOTableTask.h"
 #include "rewards/MMOUIManager.h"
+#include "rewards/MMOUINewTask.h"
+#include "rewards/MMOUIRedeemDone.h"
 #include "rewards/MMOUITop.h"
 #include "rewards/MMOUserData.h"
 #include "rewards/MMOUtils.h"
@@ -149,7 +151,7 @@ void MMOTaskList::Redeem(int pIndex) {
         if (groupID == -1 || groupID != nextRow.GroupID) {
             MMOUIManager* manager = MMOModule::Instance()->UIMgr();
             if (nextRow.TaskType == MMOTaskType::Final) {
-                if (manager) manager->OpenUIByName(MMOModule::UIRedeemDone);
+                if (manager) manager->OpenUI<MMOUIRedeemDone>();
             } else if (manager) {
                 std::string desc = nextRow.TaskDesc;
                 if (nextRow.TaskType == MMOTaskType::RiseRank) {
@@ -158,8 +160,7 @@ void MMOTaskList::Redeem(int pIndex) {
                         if (r.RecordID == record.RecordID) value = data->GetTaskValue(r.RecordKey());
                     desc = MMOLangText::Format(desc, {std::to_string(nextRow.TargetNum - value)});
                 }
-                manager->OpenUIByName(MMOModule::UINewTask);
-                (void)desc;
+                if (auto* form = manager->OpenUI<MMOUINewTask>()) form->ConfigInfo(desc, nextRow.TaskType);
             }
         }
         if (nextRow.TaskType == MMOTaskType::Final && !nextRow.ActionValue.empty())
