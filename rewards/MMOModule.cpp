@@ -27,6 +27,7 @@
 #include "rewards/MMOTableSkin.h"
 #include "rewards/MMOUIBonusGeneral.h"
 #include "rewards/MMOUIBubble.h"
+#include "rewards/MMOUIDailyClaim.h"
 #include "rewards/MMOUIFirstFill.h"
 #include "rewards/MMOUIGuide.h"
 #include "rewards/MMOUILoading.h"
@@ -386,12 +387,19 @@ void MMOModule::CloseHub() {
 }
 
 void MMOModule::OpenGuideDaily() {
-    if (MMOUIManager* manager = UIMgr()) manager->OpenUIByName(UIDaily);
+    MMOUIManager* manager = UIMgr();
+    if (!manager) return;
+    // Through the hub's daily widget, so the widget learns of the claim; the pop-up alone otherwise.
+    if (auto* hub = dynamic_cast<MMOUIMain*>(manager->GetUIByName(UIMain)); hub && hub->IsOpened())
+        hub->OpenDaily();
+    else
+        manager->OpenUIByName(UIDaily);
 }
 
 void MMOModule::ClaimGuideDaily() {
-    // The daily reward's claim belongs to its screen; the guide only closes it here.
-    if (MMOUIManager* manager = UIMgr()) manager->CloseUIByName(UIDaily);
+    if (MMOUIManager* manager = UIMgr())
+        if (auto* daily = dynamic_cast<MMOUIDailyClaim*>(manager->GetUIByName(UIDaily)); daily && daily->IsOpened())
+            daily->Claim();
 }
 
 void MMOModule::PopVerifyInvitation() {

@@ -108,7 +108,9 @@ void MMOTaskList::ConfigCell(MMOTaskCell* pCell) {
     pCell->ConfigTask(mRecords[static_cast<size_t>(pCell->Index)]);
 }
 
-void MMOTaskList::OpenDaily() { MMOModule::Instance()->OpenGuideDaily(); }
+void MMOTaskList::OpenDaily() {
+    if (mDailyTask) mDailyTask->OpenDaily();
+}
 
 void MMOTaskList::WatchRV() { MMOAgentManager::Instance()->ShowRV(std::string(RVPlacement), {}); }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
+#include "rewards/MMODailyTask.h"
 #include "rewards/MMOListView.h"
 #include "rewards/MMOTaskCell.h"
 #include "rewards/MMOTaskRecord.h"
@@ -34,6 +35,7 @@ public:
 
     void Init() override;
     void OpenDaily();
+    MMODailyTask* DailyTask() const { return mDailyTask.get(); }
     void WatchRV();
     void Redeem(int pIndex);
 
@@ -51,7 +53,7 @@ protected:
 private:
     void RefreshTicker();
 
-    engine::Ref<engine::Behaviour> mDailyTask;
+    engine::Ref<MMODailyTask> mDailyTask;
     engine::Ref<engine::GameObject> mGobInviteTask;
     engine::Ref<engine::GameObject> mGobInviteProgress;
     engine::Ref<engine::GameObject> mGobEmptyTip;

@@ -8,6 +8,7 @@
 #include "rewards/MMOLangText.h"
 #include "rewards/MMOModule.h"
 #include "rewards/MMORespondLogin.h"
+#include "rewards/MMOTaskList.h"
 #include "rewards/MMOUIManager.h"
 #include "rewards/MMOUserData.h"
 
@@ -71,7 +72,9 @@ void MMOUIMain::RefreshSkin() {
     if (mSkinPart) mSkinPart->LoadData();
 }
 
-void MMOUIMain::OpenDaily() { MMOModule::Instance()->OpenGuideDaily(); }
+void MMOUIMain::OpenDaily() {
+    if (auto* tasks = dynamic_cast<MMOTaskList*>(mTaskPart.get())) tasks->OpenDaily();
+}
 
 void MMOUIMain::Exit() {
     PopOut();

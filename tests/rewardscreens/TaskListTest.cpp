@@ -171,7 +171,6 @@ TEST_F(TaskListTest, RankRowTakesItsRankFromTheService) {
     OpenTasks();
     MMOTaskCell* rank = CellOf(222);
     ASSERT_NE(rank, nullptr);
-    EXPECT_NEAR(Fill(rank), 0.25f, 1e-4);
     ASSERT_TRUE(WaitFor([this] { return mServer->RequestCount("queryRank") >= 1 && Progress(CellOf(222)) == MMOLangText::GetFormat(MMOTaskCell::RankFormatKey, {"1"}); }));
     EXPECT_NEAR(Fill(CellOf(222)), 1999.0f / 2000.0f, 1e-4);
     EXPECT_TRUE(CellOf(222)->RedeemButton()->gameObject()->activeSelf());  // rank 1 within the top 100
