@@ -33,6 +33,7 @@
 #include "rewards/MMOUILoading.h"
 #include "rewards/MMOUIMain.h"
 #include "rewards/MMOUIManager.h"
+#include "rewards/MMOUISkinPiece.h"
 #include "rewards/MMOUITip.h"
 #include "rewards/MMOUserData.h"
 #include "rewards/MMOUtils.h"
@@ -598,11 +599,14 @@ void MMOModule::PopSkinPiece(std::function<void(bool)> pDelOver) {
     data->AddSkinPieceCount(row->SkinID, added);
     mPendingSkinID = row->SkinID;
     mPendingSkinPieces = added;
+    const MMODataSkin shown = *row;
     if (!OpenPop(UISkinPiece, [pDelOver] {
             if (pDelOver) pDelOver(true);
-        }) &&
-        pDelOver)
-        pDelOver(true);
+        })) {
+        if (pDelOver) pDelOver(true);
+        return;
+    }
+    if (auto* form = dynamic_cast<MMOUISkinPiece*>(UIMgr()->GetUIByName(UISkinPiece))) form->ConfigSkin(shown, added);
 }
 
 int MMOModule::GetRewardDiamondOfLevel(int pDiamond, int pLevel) {
