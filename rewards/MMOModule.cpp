@@ -29,6 +29,7 @@
 #include "rewards/MMOUIBubble.h"
 #include "rewards/MMOUIDailyClaim.h"
 #include "rewards/MMOUIFirstFill.h"
+#include "rewards/MMOUIInviteVerify.h"
 #include "rewards/MMOUIGuide.h"
 #include "rewards/MMOUILoading.h"
 #include "rewards/MMOUIMain.h"
@@ -411,6 +412,10 @@ void MMOModule::PopVerifyInvitation() {
     form->DelClose = [self] {
         if (self) self->Exit();
     };
+    if (auto* verify = dynamic_cast<MMOUIInviteVerify*>(form))
+        verify->DelInvited = [self] {
+            if (self) self->OnInvited.Invoke();
+        };
     SetIsOn(true);
 }
 

@@ -51,6 +51,11 @@ public:
         RecordingAgent::SetDiamond(value);
         diamond = value;
     }
+    std::string shared;
+    void Share(const std::string& content) override {
+        RecordingAgent::Share(content);
+        shared = content;
+    }
     // Answers the pending video once.
     void FinishRV(bool ok) {
         auto result = std::move(pendingRV);
