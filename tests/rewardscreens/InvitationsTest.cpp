@@ -1,10 +1,19 @@
 // Invitation codes against the loopback service: the entry pop-up shows the success or fail view as the
 // service answers, refuses an empty code, and the code pop-up copies the code and shares it with the
 // remote share text filled literally.
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "RewardScreensTest.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "rewards/MMOInviteTask.h"
+#include "rewards/MMORespondInviteProgress.h"
+#include "rewards/MMOTaskCell.h"
+#include "rewards/MMOTaskList.h"
+#include "rewards/MMOUIInviteProgress.h"
+#include "rewards/MMOUIMain.h"
 #include "rewards/MMORequestLogin.h"
 #include "rewards/MMOUIInviteCode.h"
 #include "rewards/MMOUIInviteVerify.h"
@@ -113,6 +122,76 @@ TEST_F(InvitationsTest, CodePopupCopiesTheCodeAndSharesIt) {
     ASSERT_TRUE(Tap(Part<engine::Button, MMOUIInviteCode>("Panel/BtnShare")));
     EXPECT_EQ(agent.Count("Share"), 1);
     EXPECT_EQ(agent.shared, "Play with me, code " + code + " (100% free)");
+}
+
+}  // namespace
+
+namespace {
+
+class InviteTaskTest : public RewardScreensTest {
+protected:
+    static void CacheInvitees(const std::vector<int>& levels) {
+        MMORespondInviteProgress answer;
+        int n = 0;
+        for (int level : levels) {
+            MMORespondInvitedUser user;
+            user.orvikID = "OV90000" + std::to_string(++n);
+            user.level = level;
+            answer.allUser.push_back(user);
+        }
+        MMOAPIRequestManager::Instance()->SetData(std::move(answer));
+    }
+    MMOInviteTask* OpenWidget() {
+        module->Enter(0);
+        RunFrames(0.4f);
+        auto* list = dynamic_cast<MMOTaskList*>(Form<MMOUIMain>()->TaskPart());
+        return list ? list->gameObject()->GetComponentInChildren<MMOInviteTask>(true) : nullptr;
+    }
+};
+
+TEST_F(InviteTaskTest, QualifiedInviteesAgainstTheRemoteNeedsWithZeroOrJunkNeedsGuarded) {
+    agent.configByKey["Invitable"] = "1";
+    LogIn();
+    mServer->SetFault("inviteProgress", RewardServer::Fault::Http500);  // the cached answer stays
+    struct Case {
+        std::string count, level;
+        int qualified;
+        float fill;
+    };
+    const Case cases[] = {{"3", "10", 2, 2.0f / 3.0f}, {"0", "10", 2, 0.0f}, {"3", "0", 0, 0.0f}, {"x", "y", 0, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count + "/" + c.level);
+        agent.configByKey["InviteCount"] = c.count;
+        agent.configByKey["InviteLevel"] = c.level;
+        CacheInvitees({12, 9, 10});
+        MMOInviteTask* widget = OpenWidget();
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->gameObject()->activeInHierarchy());
+        widget->Refresh();
+        EXPECT_EQ(widget->QualifiedCount(), c.qualified);
+        auto* fill = widget->gameObject()->FindChild("BtnProgress/ImgProgress")->GetComponent<engine::Image>();
+        EXPECT_NEAR(fill->fillAmount(), c.fill, 1e-4);
+        EXPECT_TRUE(std::isfinite(fill->fillAmount()));
+        module->CloseHub();
+        module->Exit();
+        RunFrames(0.4f);
+    }
+
+    // The progress pop-up: one cell per invitee, the level-9 one without the finished mark.
+    agent.configByKey["InviteCount"] = "3";
+    agent.configByKey["InviteLevel"] = "10";
+    CacheInvitees({12, 9, 10});
+    MMOInviteTask* widget = OpenWidget();
+    ASSERT_TRUE(Tap(widget->gameObject()->FindChild("BtnProgress")->GetComponent<engine::Button>()));
+    RunFrames(0.4f);
+    ASSERT_TRUE(Open<MMOUIInviteProgress>());
+    auto cells = Form<MMOUIInviteProgress>()->List()->Cells();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(TextOf(cells[1]->gameObject()->FindChild("ProgressBg/TxtProgress")->GetComponent<engine::Text>()),
+              MMOLangText::GetFormat(MMOTaskCell::CountFormatKey, {"9", "10"}));
+    EXPECT_FALSE(cells[1]->gameObject()->FindChild("GobFinished")->activeSelf());
+    EXPECT_TRUE(cells[0]->gameObject()->FindChild("GobFinished")->activeSelf());
+    Snapshot("invite_progress");
 }
 
 }  // namespace
