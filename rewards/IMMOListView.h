@@ -8,4 +8,6 @@ public:
     virtual void Show(bool pShow) = 0;
     virtual void LoadData() = 0;
     virtual void ClearSelection() = 0;
+    // Run by the hub before every load (the task list refreshes its widgets here).
+    virtual void Init() {}
 };

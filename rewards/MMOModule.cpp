@@ -25,10 +25,17 @@
 #include "rewards/MMOResourceManager.h"
 #include "rewards/MMOTableLevelDiamond.h"
 #include "rewards/MMOTableSkin.h"
+#include "rewards/MMOUIBonusGeneral.h"
+#include "rewards/MMOUIBubble.h"
+#include "rewards/MMOUIDailyClaim.h"
 #include "rewards/MMOUIFirstFill.h"
+#include "rewards/MMOUIInviteVerify.h"
 #include "rewards/MMOUIGuide.h"
 #include "rewards/MMOUILoading.h"
+#include "rewards/MMOUIMain.h"
 #include "rewards/MMOUIManager.h"
+#include "rewards/MMOUISkinPiece.h"
+#include "rewards/MMOUITip.h"
 #include "rewards/MMOUserData.h"
 #include "rewards/MMOUtils.h"
 
@@ -268,6 +275,12 @@ void MMOModule::CheckGuide() {
         data->LastBubbleLevel() < level) {
         data->SetLastBubbleLevel(level);
         if (MMOUIManager* manager = UIMgr()) {
+            if (auto* bubble = dynamic_cast<MMOUIBubble*>(manager->GetUIByName(UIBubble))) {
+                engine::Ref<MMOModule> self(this);
+                bubble->DelClickBubble = [self] {
+                    if (self) self->OnClickBubble();
+                };
+            }
             if (manager->OpenUIByName(UIBubble)) Step("bonus bubble");
         }
     }
@@ -354,7 +367,7 @@ void MMOModule::Enter(int pPartIndex) {
     MMOUserData::Instance()->RefreshTask();
     if (MMOUIManager* manager = UIMgr()) {
         manager->OpenUIByName(UITop);
-        manager->OpenUIByName(UIMain);
+        if (auto* hub = dynamic_cast<MMOUIMain*>(manager->OpenUIByName(UIMain))) hub->ShowPart(pPartIndex);
     }
     if (pPartIndex == 1)
         MMOInnerSDKManager::Instance()->LogOutcoinAction(std::string(SkinsEntryValue));
@@ -376,12 +389,19 @@ void MMOModule::CloseHub() {
 }
 
 void MMOModule::OpenGuideDaily() {
-    if (MMOUIManager* manager = UIMgr()) manager->OpenUIByName(UIDaily);
+    MMOUIManager* manager = UIMgr();
+    if (!manager) return;
+    // Through the hub's daily widget, so the widget learns of the claim; the pop-up alone otherwise.
+    if (auto* hub = dynamic_cast<MMOUIMain*>(manager->GetUIByName(UIMain)); hub && hub->IsOpened())
+        hub->OpenDaily();
+    else
+        manager->OpenUIByName(UIDaily);
 }
 
 void MMOModule::ClaimGuideDaily() {
-    // The daily reward's claim belongs to its screen; the guide only closes it here.
-    if (MMOUIManager* manager = UIMgr()) manager->CloseUIByName(UIDaily);
+    if (MMOUIManager* manager = UIMgr())
+        if (auto* daily = dynamic_cast<MMOUIDailyClaim*>(manager->GetUIByName(UIDaily)); daily && daily->IsOpened())
+            daily->Claim();
 }
 
 void MMOModule::PopVerifyInvitation() {
@@ -392,13 +412,18 @@ void MMOModule::PopVerifyInvitation() {
     form->DelClose = [self] {
         if (self) self->Exit();
     };
+    if (auto* verify = dynamic_cast<MMOUIInviteVerify*>(form))
+        verify->DelInvited = [self] {
+            if (self) self->OnInvited.Invoke();
+        };
     SetIsOn(true);
 }
 
 void MMOModule::ShowTip(const std::string& pTipString) {
     if (!mIsOn) return;
     engine::Log::Info("MMOModule: tip: " + pTipString);
-    if (MMOUIManager* manager = UIMgr()) manager->OpenUIByName(UITip);
+    if (MMOUIManager* manager = UIMgr())
+        if (auto* tip = dynamic_cast<MMOUITip*>(manager->OpenUIByName(UITip))) tip->SetTip(pTipString);
 }
 
 void MMOModule::LogMMOUser(bool pIsMMO) {
@@ -538,7 +563,11 @@ void MMOModule::PopBonusGeneral(MMOBonusType pType, std::function<void()> pDelOv
         return;
     }
     mPendingBonusType = pType;
-    if (!OpenPop(UIBonusGeneral, pDelOver) && pDelOver) pDelOver();
+    if (!OpenPop(UIBonusGeneral, pDelOver)) {
+        if (pDelOver) pDelOver();
+        return;
+    }
+    if (auto* form = dynamic_cast<MMOUIBonusGeneral*>(UIMgr()->GetUIByName(UIBonusGeneral))) form->SetType(pType);
 }
 
 void MMOModule::PopBonusInstall(std::function<void(bool)> pDelOver) {
@@ -575,11 +604,14 @@ void MMOModule::PopSkinPiece(std::function<void(bool)> pDelOver) {
     data->AddSkinPieceCount(row->SkinID, added);
     mPendingSkinID = row->SkinID;
     mPendingSkinPieces = added;
+    const MMODataSkin shown = *row;
     if (!OpenPop(UISkinPiece, [pDelOver] {
             if (pDelOver) pDelOver(true);
-        }) &&
-        pDelOver)
-        pDelOver(true);
+        })) {
+        if (pDelOver) pDelOver(true);
+        return;
+    }
+    if (auto* form = dynamic_cast<MMOUISkinPiece*>(UIMgr()->GetUIByName(UISkinPiece))) form->ConfigSkin(shown, added);
 }
 
 int MMOModule::GetRewardDiamondOfLevel(int pDiamond, int pLevel) {
@@ -617,5 +649,6 @@ void MMOModule::WatchRVSuccessfully() {
     data->AddValueOfType(MMOTaskType::WatchRV, 1);
     if (!data->HasFinishedTaskOfTypeToday(MMOTaskType::DailyAds)) data->AddValueOfType(MMOTaskType::DailyAds, 1);
     data->AddValueOfType(MMOTaskType::RiseRank, 50);
-    // The hub's task list refreshes itself when it next shows.
+    if (MMOUIManager* manager = UIMgr())
+        if (auto* hub = dynamic_cast<MMOUIMain*>(manager->GetUIByName(UIMain)); hub && hub->IsOpened()) hub->RefreshTask();
 }

@@ -56,7 +56,9 @@ public:
     static constexpr std::string_view UIMain = "MMOUIMain";
     static constexpr std::string_view UITip = "MMOUITip";
     static constexpr std::string_view UIInviteVerify = "MMOUIInviteVerify";
-    static constexpr std::string_view UIDaily = "MMOUIDaily";
+    static constexpr std::string_view UIDaily = "MMOUIDailyClaim";
+    static constexpr std::string_view UIHelp = "MMOUIHelp";
+    static constexpr std::string_view UIFill = "MMOUIFill";
     // Analytics values of the user-type and Outcoin-action reports.
     static constexpr std::string_view PlainEntryValue = "Organic";
     static constexpr std::string_view TasksEntryValue = "Outcoin_Show";

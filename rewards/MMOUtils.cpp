@@ -27,6 +27,12 @@ engine::Ref<engine::Material>& GrayMaterialCache() {
 
 }  // namespace
 
+int MMOUtils::RandomInt(int pMin, int pMax) {
+    if (pMax <= pMin) return pMin;
+    const int r = static_cast<int>(std::floor(RandomRange(static_cast<float>(pMin), static_cast<float>(pMax) + 1.0f)));
+    return r < pMin ? pMin : (r > pMax ? pMax : r);
+}
+
 float MMOUtils::RandomRange(float pMin, float pMax) {
     if (RandomSource()) return RandomSource()(pMin, pMax);
     static std::mt19937 generator{std::random_device{}()};

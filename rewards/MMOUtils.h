@@ -33,6 +33,8 @@ public:
     static float RandomRange(float pMin, float pMax);
     // Replaces the draws with `source(min, max)` (tests); an empty function restores the random one.
     static void SetRandomSource(std::function<float(float, float)> source);
+    // A uniform whole number from `pMin` to `pMax`, both included (drawn through RandomRange).
+    static int RandomInt(int pMin, int pMax);
 
     // Picks a key with probability proportional to its weight, in the pairs' order: key i holds the draws
     // in (s, s + w] where s is the sum of the weights before it. A draw that no key holds (0, or all

@@ -3,6 +3,8 @@
 // set-up with the module off.
 #include "RewardServerTest.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "rewards/MMOAPIRequestManager.h"
 #include "rewards/MMOBtns.h"
 #include "rewards/MMOLevelBar.h"
@@ -12,6 +14,7 @@
 #include "rewards/MMOTableLevelDiamond.h"
 #include "rewards/MMOTableSkin.h"
 #include "rewards/MMOTableTask.h"
+#include "rewards/MMOUIManager.h"
 
 namespace {
 
@@ -48,6 +51,11 @@ protected:
                 ++calls;
             },
             perfect);
+        // A bonus or skin-piece pop-up that opened is closed at once, as its buttons would; its close
+        // goes on with the chain.
+        if (MMOUIManager* manager = module->UIMgr())
+            for (std::string_view name : {MMOModule::UIBonusInstall, MMOModule::UISkinPiece})
+                if (MMOUIBase* form = manager->GetUIByName(name); form && form->IsOpened()) manager->CloseUI(form);
         return calls;
     }
 
@@ -159,21 +167,19 @@ TEST_F(MMOEndOfLevelTest, DailyLevelAndRewardedVideoProgress) {
 
 TEST_F(MMOEndOfLevelTest, HudPiecesAreSetUpWhenHandedInAndHiddenWithTheModuleOff) {
     module->EnableMMO(false, true);
-    engine::GameObject* hud = engine::GameObject::Create("Hud");
-    engine::GameObject::Create("BtnMMO")->transform()->SetParent(hud->transform());
-    auto* btns = hud->AddComponent<MMOBtns>();
-    engine::GameObject* barObject = engine::GameObject::Create("Bar");
-    engine::GameObject::Create("Fill")->transform()->SetParent(barObject->transform());
-    auto* bar = barObject->AddComponent<MMOLevelBar>();
+    const auto* tpl = engine::Resources::Load<engine::GameObject>(MMOBtns::HudTemplatePath);
+    ASSERT_NE(tpl, nullptr);
+    engine::GameObject* hud = engine::Instantiate(tpl);
+    auto* btns = hud->GetComponentInChildren<MMOBtns>(true);
+    auto* bar = hud->GetComponentInChildren<MMOLevelBar>(true);
     module->SetMMOUI(btns, bar);
-    EXPECT_FALSE(hud->GetChild(0)->activeSelf());
-    EXPECT_FALSE(barObject->GetChild(0)->activeSelf());
+    EXPECT_FALSE(btns->IsShown());
+    EXPECT_FALSE(bar->IsShown());
 
     MakeAccessible();
     module->SetMMOUI(btns, bar);
     EXPECT_TRUE(btns->IsShown());
-    EXPECT_TRUE(hud->GetChild(0)->activeSelf());
-    EXPECT_TRUE(barObject->GetChild(0)->activeSelf());
+    EXPECT_TRUE(bar->IsShown());
 }
 
 }  // namespace

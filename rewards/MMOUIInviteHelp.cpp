@@ -1,0 +1,3 @@
+#include "rewards/MMOUIInviteHelp.h"
+
+ENGINE_REGISTER_TYPE(MMOUIInviteHelp) {}

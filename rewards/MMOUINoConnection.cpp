@@ -1,0 +1,3 @@
+#include "rewards/MMOUINoConnection.h"
+
+ENGINE_REGISTER_TYPE(MMOUINoConnection) {}
