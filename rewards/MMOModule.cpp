@@ -198,6 +198,15 @@ void MMOModule::StartGame(std::function<void()> pDelStartOver) {
     MMOUILoading* loading = manager ? manager->GetUI<MMOUILoading>() : nullptr;
     if (IsEnabled()) {
         InitMMOUI();
+        if (mMovie) {
+            // A start while the intro movie plays joins the chain the movie goes on with.
+            if (pDelStartOver)
+                mDelStartOver = [first = std::move(mDelStartOver), then = std::move(pDelStartOver)] {
+                    if (first) first();
+                    then();
+                };
+            return;
+        }
         mDelStartOver = std::move(pDelStartOver);
         if (loading && loading->IsOpened())
             loading->FinishRest();
@@ -224,6 +233,7 @@ void MMOModule::OnLoadOver() {
 }
 
 void MMOModule::CheckMovie() {
+    if (mMovie) return;  // the playing movie goes on with the chain when it is over
     const MMOConstConfig* config = Config();
     auto* agent = MMOAgentManager::Instance();
     if (IsEnabled() && config && agent->IsMMOUser() &&
@@ -235,6 +245,7 @@ void MMOModule::CheckMovie() {
         if (movie) {
             // The movie outlives the scene change that the start-up makes while it plays.
             engine::DontDestroyOnLoad(go);
+            mMovie = engine::Ref<engine::GameObject>(go);
             Step("intro movie");
             agent->MovieShow(true);
             engine::Ref<MMOModule> self(this);
@@ -251,6 +262,7 @@ void MMOModule::CheckMovie() {
 }
 
 void MMOModule::OnMovieOver() {
+    mMovie = {};
     Step("intro movie over");
     MMOUserData::Instance()->FinishMovie();
     MMOAgentManager::Instance()->MovieShow(false);

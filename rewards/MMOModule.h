@@ -163,6 +163,9 @@ private:
     engine::Ref<MMOUIManager> mUIMgr;
     engine::Ref<MMOBtns> mBtns;
     engine::Ref<MMOLevelBar> mLevelBar;
+    // The intro movie while it plays: a second start of the game (the level's start hook) waits for it
+    // instead of playing another one over it.
+    engine::Ref<engine::GameObject> mMovie;
     bool mIsOn = false;
     MMOBonusType mPendingBonusType = MMOBonusType::LevelProgress;
     int mPendingSkinID = 0;

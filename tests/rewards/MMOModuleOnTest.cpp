@@ -177,6 +177,12 @@ TEST_F(MMOModuleOnTest, MovieEndsByItselfAfterTwentyOneSeconds) {
     MMOUserData::Instance()->FinishGuide();
     StartUp();
     ASSERT_TRUE(WaitFor([] { return Movie() != nullptr; }, 5));
+    // A level's start hook while the movie plays waits for it: no second movie over the first.
+    MMOMovie* first = Movie();
+    module->StartGame(nullptr);
+    Frame();
+    EXPECT_EQ(Movie(), first);
+    EXPECT_EQ(agent.Count("MovieShow"), 1);
     RunFrames(20.8f);
     EXPECT_NE(Movie(), nullptr);
     RunFrames(0.4f);
