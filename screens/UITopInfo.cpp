@@ -8,6 +8,7 @@
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/EventUtil.h"
+#include "lines/PairItemActive.h"
 #include "framework/LoadAssetTool.h"
 #include "framework/NodeHelp.h"
 #include "framework/SoundName.h"
@@ -53,8 +54,7 @@ void UITopInfo::Binding() {
     mBtnAddCoin = Find<engine::Button>(root, AddCoinButtonName);
     mTxtChange = Find<engine::Text>(root, ChangeTextName);
     mFlyStart = Find<engine::Transform>(root, FlyStartName);
-    mMMOOn = Find<engine::GameObject>(root, MMOOnName);
-    mMMOOff = Find<engine::GameObject>(root, MMOOffName);
+    mMMOPair = engine::Ref<PairItemActive>(gameObject()->GetComponent<PairItemActive>());
 }
 
 void UITopInfo::ListenerAdd() {
@@ -80,8 +80,7 @@ void UITopInfo::SetData() {
 
 void UITopInfo::SetMMOState() {
     const bool accessible = SDKUtilityTool::MMO_IsAccessible();
-    if (engine::GameObject* on = mMMOOn.get()) on->SetActive(accessible);
-    if (engine::GameObject* off = mMMOOff.get()) off->SetActive(!accessible);
+    if (PairItemActive* pair = mMMOPair.get()) pair->SetPairActive(accessible);
 }
 
 void UITopInfo::OnCoinChange(const std::any& arg) {

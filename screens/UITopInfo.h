@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "framework/BaseUIForm.h"
 
+class PairItemActive;
+
 class UITopInfo : public BaseUIForm {
     ENGINE_TYPE(UITopInfo, BaseUIForm)
 public:
@@ -65,8 +67,7 @@ private:
     engine::Ref<engine::Button> mBtnAddCoin;
     engine::Ref<engine::Text> mTxtChange;
     engine::Ref<engine::Transform> mFlyStart;
-    engine::Ref<engine::GameObject> mMMOOn;
-    engine::Ref<engine::GameObject> mMMOOff;
+    engine::Ref<PairItemActive> mMMOPair;  // the module's on and off pieces
     engine::Sequence mMoveSequence;
     engine::Sequence mFadeSequence;
 };
