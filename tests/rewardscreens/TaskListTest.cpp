@@ -5,6 +5,9 @@
 
 #include "RewardScreensTest.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
 #include "rewards/MMOTaskCell.h"
 #include "rewards/MMOTaskList.h"
 #include "rewards/MMOUIMain.h"
@@ -174,6 +177,31 @@ TEST_F(TaskListTest, RankRowTakesItsRankFromTheService) {
     ASSERT_TRUE(WaitFor([this] { return mServer->RequestCount("queryRank") >= 1 && Progress(CellOf(222)) == MMOLangText::GetFormat(MMOTaskCell::RankFormatKey, {"1"}); }));
     EXPECT_NEAR(Fill(CellOf(222)), 1999.0f / 2000.0f, 1e-4);
     EXPECT_TRUE(CellOf(222)->RedeemButton()->gameObject()->activeSelf());  // rank 1 within the top 100
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TaskListTest, TheInvitationTickerMovesItsTextWithItsBar) {
+    OpenTasks();
+    if (HasFatalFailure()) return;
+    engine::Text* text = list->TickerText();
+    engine::Scrollbar* bar = list->TickerBar();
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(bar, nullptr);
+    text->rectTransform()->SetSizeDelta(engine::Vector2(text->rectTransform()->sizeDelta().x, 600));
+    auto* sr = bar->transform()->parent()->gameObject()->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(sr, nullptr);
+    ASSERT_EQ(sr->content(), text->rectTransform());
+    ASSERT_NE(sr->viewport(), nullptr);
+    sr->gameObject()->SetActive(true);  // shown once somebody used the player's code
+    bar->SetValue(1);
+    Frame();
+    const float top = text->rectTransform()->anchoredPosition().y;
+    bar->SetValue(0);
+    Frame();
+    EXPECT_GT(text->rectTransform()->anchoredPosition().y, top + 100);  // scrolled down to its last lines
 }
 
 }  // namespace
