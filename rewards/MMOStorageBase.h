@@ -5,13 +5,14 @@
 // load ends with a save, so each process start that touches the record raises the version.
 //
 // T derives from MMOStorageBase<T>, has a public parameterless constructor, names its store key as
-// `static constexpr std::string_view TypeName`, and writes and reads its own fields in WriteFields /
-// ReadFields (the base adds the data version).
+// `static constexpr std::string_view TypeName`, and lists its fields once with a private StoreFields (see
+// StoreCodec) that befriends the base; the base adds the data version.
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "data/StorageBase.h"
 #include "data/UserData.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/storage/StoreCodec.h"
 
 template <typename T>
 class MMOStorageBase {
@@ -97,15 +99,26 @@ public:
         return std::string(BuildKeyPrefix) + std::string(T::TypeName) + engine::Platform::Get().BuildId();
     }
 
-    // Store form (see StoreCodec): the data version and the record's own fields. A field of the wrong
-    // kind makes the record unreadable; missing fields keep their defaults.
+    // Store form (see StoreCodec): the data version and the record's own fields, an unset optional field
+    // left out. Missing fields keep their defaults; a field of the wrong kind keeps its default too and is
+    // logged (Load then sets the stored copy aside).
     void ToJson(nlohmann::json& out) const {
+        static_assert(!engine::storage_detail::FieldListRecord<T>,
+                      "keep StoreFields private, or the store would skip the data version");
         engine::WriteField(out, DataVersionField, mDataVersion);
-        WriteFields(out);
+        T::StoreFields(static_cast<const T&>(*this), [&out](std::string_view name, const auto& field) {
+            if constexpr (engine::storage_detail::IsOptional<std::remove_cvref_t<decltype(field)>>::value) {
+                if (field) engine::WriteField(out, name, *field);
+            } else {
+                engine::WriteField(out, name, field);
+            }
+        });
     }
     bool FromJson(const nlohmann::json& in) {
         engine::ReadRecordField(in, DataVersionField, mDataVersion);
-        return ReadFields(in);
+        T::StoreFields(static_cast<T&>(*this),
+                       [&in](std::string_view name, auto& field) { engine::ReadRecordField(in, name, field); });
+        return true;
     }
 
     // Tests only: forgets the loaded record without saving, as a new process would start.
@@ -120,8 +133,6 @@ protected:
 
     virtual void InitFirstDefault() {}
     virtual void InitBuildDefault() {}
-    virtual void WriteFields(nlohmann::json& out) const = 0;
-    virtual bool ReadFields(const nlohmann::json& in) = 0;
 
 private:
     // Keeps a record that could not be read whole under a key of its own, never over an earlier copy.

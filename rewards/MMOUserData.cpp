@@ -11,25 +11,6 @@
 #include "rewards/MMOTableTask.h"
 #include "rewards/MMOUtils.h"
 
-namespace {
-constexpr std::string_view kHasFirstLoaded = "mHasFirstLoaded";
-constexpr std::string_view kHasBeenInvited = "mHasBeenInvited";
-constexpr std::string_view kIsMovieFinished = "mIsMovieFinished";
-constexpr std::string_view kHasFirstSubmitted = "mHasFirstSubmitted";
-constexpr std::string_view kIsGuideFinished = "mIsGuideFinished";
-constexpr std::string_view kUsername = "mUsername";
-constexpr std::string_view kSex = "mSex";
-constexpr std::string_view kLastBubbleLevel = "mLastBubbleLevel";
-constexpr std::string_view kRecordCount = "mRecordCount";
-constexpr std::string_view kTaskRecordList = "mTaskRecordList";
-constexpr std::string_view kTaskValueDic = "mTaskValueDic";
-constexpr std::string_view kTaskFinishList = "mTaskFinishList";
-constexpr std::string_view kSkinPieceCountDic = "mSkinPieceCountDic";
-constexpr std::string_view kSkinAdCountDic = "mSkinAdCountDic";
-constexpr std::string_view kSkinRedeemList = "mSkinRedeemList";
-
-}  // namespace
-
 void MMOUserData::FinishLoading() {
     mHasFirstLoaded = true;
     Save();
@@ -38,47 +19,6 @@ void MMOUserData::FinishLoading() {
 void MMOUserData::SetHasBeenInvited(bool value) {
     mHasBeenInvited = value;
     Save();
-}
-
-void MMOUserData::WriteFields(nlohmann::json& out) const {
-    engine::WriteField(out, kHasFirstLoaded, mHasFirstLoaded);
-    engine::WriteField(out, kHasBeenInvited, mHasBeenInvited);
-    engine::WriteField(out, kIsMovieFinished, mIsMovieFinished);
-    engine::WriteField(out, kHasFirstSubmitted, mHasFirstSubmitted);
-    engine::WriteField(out, kIsGuideFinished, mIsGuideFinished);
-    engine::WriteField(out, kUsername, mUsername);
-    engine::WriteField(out, kSex, mSex);
-    engine::WriteField(out, kLastBubbleLevel, mLastBubbleLevel);
-    engine::WriteField(out, kRecordCount, mRecordCount);
-    if (mTaskRecordList) engine::WriteField(out, kTaskRecordList, *mTaskRecordList);
-    engine::WriteField(out, kTaskValueDic, mTaskValueDic);
-    engine::WriteField(out, kTaskFinishList, mTaskFinishList);
-    engine::WriteField(out, kSkinPieceCountDic, mSkinPieceCountDic);
-    engine::WriteField(out, kSkinAdCountDic, mSkinAdCountDic);
-    engine::WriteField(out, kSkinRedeemList, mSkinRedeemList);
-}
-
-bool MMOUserData::ReadFields(const nlohmann::json& in) {
-    engine::ReadRecordField(in, kHasFirstLoaded, mHasFirstLoaded);
-    engine::ReadRecordField(in, kHasBeenInvited, mHasBeenInvited);
-    engine::ReadRecordField(in, kIsMovieFinished, mIsMovieFinished);
-    engine::ReadRecordField(in, kHasFirstSubmitted, mHasFirstSubmitted);
-    engine::ReadRecordField(in, kIsGuideFinished, mIsGuideFinished);
-    engine::ReadRecordField(in, kUsername, mUsername);
-    engine::ReadRecordField(in, kSex, mSex);
-    engine::ReadRecordField(in, kLastBubbleLevel, mLastBubbleLevel);
-    engine::ReadRecordField(in, kRecordCount, mRecordCount);
-    if (in.is_object() && in.contains(kTaskRecordList)) {
-        std::vector<MMOTaskRecord> records;
-        engine::ReadRecordField(in, kTaskRecordList, records);
-        mTaskRecordList = std::move(records);
-    }
-    engine::ReadRecordField(in, kTaskValueDic, mTaskValueDic);
-    engine::ReadRecordField(in, kTaskFinishList, mTaskFinishList);
-    engine::ReadRecordField(in, kSkinPieceCountDic, mSkinPieceCountDic);
-    engine::ReadRecordField(in, kSkinAdCountDic, mSkinAdCountDic);
-    engine::ReadRecordField(in, kSkinRedeemList, mSkinRedeemList);
-    return true;
 }
 
 void MMOUserData::FinishMovie() {

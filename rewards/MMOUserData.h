@@ -8,7 +8,6 @@
 // of daily tasks from earlier days are pruned by CheckTask.
 #include <map>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,11 +87,30 @@ public:
     // The finish-list entry of a record for a date.
     static std::string FinishEntry(const MMOTaskRecord& pRecord, const MMOCalendar::Date& pDate);
 
-protected:
-    void WriteFields(nlohmann::json& out) const override;
-    bool ReadFields(const nlohmann::json& in) override;
-
 private:
+    friend class MMOStorageBase<MMOUserData>;
+
+    // The stored fields, listed once; the base writes and reads them around its data version. Private so
+    // that the store goes through the base's ToJson/FromJson.
+    template <typename Self, typename Field>
+    static void StoreFields(Self& self, Field&& field) {
+        field("mHasFirstLoaded", self.mHasFirstLoaded);
+        field("mHasBeenInvited", self.mHasBeenInvited);
+        field("mIsMovieFinished", self.mIsMovieFinished);
+        field("mHasFirstSubmitted", self.mHasFirstSubmitted);
+        field("mIsGuideFinished", self.mIsGuideFinished);
+        field("mUsername", self.mUsername);
+        field("mSex", self.mSex);
+        field("mLastBubbleLevel", self.mLastBubbleLevel);
+        field("mRecordCount", self.mRecordCount);
+        field("mTaskRecordList", self.mTaskRecordList);  // left out while unset
+        field("mTaskValueDic", self.mTaskValueDic);
+        field("mTaskFinishList", self.mTaskFinishList);
+        field("mSkinPieceCountDic", self.mSkinPieceCountDic);
+        field("mSkinAdCountDic", self.mSkinAdCountDic);
+        field("mSkinRedeemList", self.mSkinRedeemList);
+    }
+
     MMOTaskRecord* FindRecord(const std::string& pRecordID);
     void PruneOldDays();
 

@@ -13,6 +13,7 @@
 #include "data/ConfigManager.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Font.h"
+#include "support/TempFolder.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -21,14 +22,6 @@ namespace fs = std::filesystem;
 
 class GameRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mRoot = fs::temp_directory_path() / ("game-run-test-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(mRoot);
-        fs::create_directories(mRoot);
-    }
-    void TearDown() override { fs::remove_all(mRoot); }
-
     // The installed layout of the assets: the source folder and the built assets in one folder.
     fs::path MergedAssets() {
         const fs::path folder = mRoot / "assets";
@@ -49,7 +42,8 @@ protected:
 
     static size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 
-    fs::path mRoot;
+    TempFolder mTemp{"game_run"};
+    fs::path mRoot = mTemp.Path();
 };
 
 struct RefusedRun {
@@ -169,8 +163,7 @@ TEST_F(GameRunTest, AppliedRootsPointResourcesTablesAndFontsAtTheFolder) {
 }
 
 TEST(AssetLocation, RootsComeFromTheOptionElseBesideTheExecutableElseTheBuildTree) {
-    const fs::path prefix = fs::temp_directory_path() / ("asset-location-" + std::to_string(::getpid()));
-    fs::remove_all(prefix);
+    const TempFolder prefix("asset_location");
     const fs::path executable = prefix / "bin" / "elementlines";
     const std::vector<std::string> buildTree = {GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR};
     EXPECT_EQ(app::AssetLocation::Roots("", executable), buildTree);
@@ -180,7 +173,6 @@ TEST(AssetLocation, RootsComeFromTheOptionElseBesideTheExecutableElseTheBuildTre
     EXPECT_EQ(app::AssetLocation::Roots("/given", executable), std::vector<std::string>{"/given"});
     EXPECT_EQ(app::AssetLocation::FirstMissing(buildTree), "");
     EXPECT_EQ(app::AssetLocation::FirstMissing({GAME_ASSET_DIR}), std::string(ConfigManager::CfgDataFileName));
-    fs::remove_all(prefix);
 }
 
 }  // namespace

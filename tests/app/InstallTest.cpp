@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameProcess.h"
+#include "support/TempFolder.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -13,8 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(InstalledGame, RunsFromAMovedPrefixToTheMainScreenWithoutTheSourceOrBuildTree) {
-    const fs::path root = fs::temp_directory_path() / ("install-test-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const TempFolder root("install");
     const fs::path prefix = root / "prefix";
     const GameRun install = RunProgram(GAME_CMAKE_COMMAND, {"--install", GAME_BUILD_DIR, "--prefix", prefix.string()},
                                        root / "install");
@@ -41,7 +41,6 @@ TEST(InstalledGame, RunsFromAMovedPrefixToTheMainScreenWithoutTheSourceOrBuildTr
         EXPECT_EQ(rest.find("[error]"), std::string::npos) << text;
         EXPECT_EQ(text.find("[warning]"), std::string::npos) << text;
     }
-    fs::remove_all(root);
 }
 
 }  // namespace

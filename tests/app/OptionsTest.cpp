@@ -10,6 +10,7 @@
 
 #include "app/AssetLocation.h"
 #include "app/Options.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -169,18 +170,12 @@ TEST(Options, HeadlessDefaultsAndScreenshotsPastTheEndAreReported) {
 
 class OptionFolders : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mRoot = fs::temp_directory_path() /
-                ("options-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(mRoot);
-        fs::create_directories(mRoot);
-    }
-    void TearDown() override { fs::remove_all(mRoot); }
     void Touch(const fs::path& path) {
         fs::create_directories(path.parent_path());
         std::ofstream(path) << "x";
     }
-    fs::path mRoot;
+    TempFolder mTemp{"options"};
+    fs::path mRoot = mTemp.Path();
 };
 
 TEST_F(OptionFolders, DataDirMustBeAWritableFolder) {

@@ -3,7 +3,6 @@
 // test's own, the no-device SDK back-end) up to the main state with the stored level's map loaded, the
 // combat random source seeded; helpers drive the fixed-step loop and read the combat map.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -35,6 +34,7 @@
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 class CombatTest : public EngineTest {
 protected:
@@ -42,11 +42,6 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        static int counter = 0;
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("combat-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
         mPreviousPlatform = engine::Platform::Set(std::make_unique<engine::TestPlatform>(mFolder));
         engine::SaveStore::SetRoot(mFolder);
         engine::Prefs::SetDirectory(mFolder);
@@ -62,8 +57,6 @@ protected:
         engine::SaveStore::SetRoot({});
         engine::Prefs::SetFile({});
         engine::Platform::Set(std::move(mPreviousPlatform));
-        std::error_code ignored;
-        std::filesystem::remove_all(mFolder, ignored);
     }
 
     static void ForgetRecords() {
@@ -118,6 +111,7 @@ protected:
         Player()->transform()->SetEulerAngles({0, base, 0});
     }
 
-    std::filesystem::path mFolder;
+    TempFolder mTemp{"combat_test"};
+    std::filesystem::path mFolder = mTemp.Path();
     std::unique_ptr<engine::IPlatform> mPreviousPlatform;
 };

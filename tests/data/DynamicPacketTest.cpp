@@ -1,6 +1,5 @@
 // Behaviour of the packet codec: wire forms, round trips, and failures on short or malformed data.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "data/DynamicPacket.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -456,7 +456,8 @@ TEST(DynamicPacket, ReaderPacketReadsTheCallersStreamButCannotWrite) {
 }
 
 TEST(DynamicPacket, FilePacketReadsAndWritesAtTheFilesPosition) {
-    const auto path = std::filesystem::temp_directory_path() / ("packet_test_" + std::to_string(::getpid()));
+    const TempFolder folder("packet");
+    const auto path = folder / "packet.bin";
     { std::ofstream create(path, std::ios::binary); }
     {
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
@@ -473,7 +474,6 @@ TEST(DynamicPacket, FilePacketReadsAndWritesAtTheFilesPosition) {
     EXPECT_EQ(reread.PackReadInt32(), 300);
     EXPECT_EQ(reread.PackReadInt32(), 77);
     EXPECT_EQ(ErrorOf([&] { reread.PackReadByte(); }), PacketErrorKind::EndOfData);
-    std::filesystem::remove(path);
 }
 
 }  // namespace

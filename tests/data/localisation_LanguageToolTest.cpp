@@ -3,7 +3,6 @@
 // once for the run), the asset's own key list, and the labels and pictures that fill themselves on their
 // first frame.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 using engine::GameObject;
 using engine::LogLevel;
@@ -120,7 +120,8 @@ TEST_F(LocalisationTest, TheMarkerBecomesALineBreakAndUnknownLanguagesOrKeysGive
 TEST_F(LocalisationTest, WithoutTheSettingsAssetTheSystemLanguageDecidesAndItIsLogged) {
     const auto roots = engine::Engine::AssetRoots();
     engine::Engine::Reset();  // drops the loaded asset
-    engine::Engine::SetAssetRoots({(std::filesystem::temp_directory_path() / "no-such-asset-root").string()});
+    const TempFolder folder("localisation");
+    engine::Engine::SetAssetRoots({(folder / "no-such-asset-root").string()});
     platform->SetLanguage(SystemLanguage::ChineseTraditional);
     engine::LogCapture log;
     EXPECT_EQ(LanguageTool::GetLanguageValue("LocTest_Title"), "标题");

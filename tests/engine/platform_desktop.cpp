@@ -1,7 +1,6 @@
 // DesktopPlatform: language from the locale variables, XDG data folder, a device identifier kept across
 // instances, and links opened without a shell and only for web and mail addresses.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -11,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -27,13 +27,6 @@ DesktopPlatform::Environment FakeEnvironment(std::map<std::string, std::string> 
 
 class DesktopPlatformTest : public testing::Test {
 protected:
-    void SetUp() override {
-        mFolder = fs::temp_directory_path() / ("engine-platform-" + std::to_string(::getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(mFolder);
-    }
-    void TearDown() override { fs::remove_all(mFolder); }
-
     std::unique_ptr<DesktopPlatform> MakePlatform(const fs::path& dataFolder) {
         DesktopPlatformConfig config;
         config.productName = "Lines";
@@ -43,7 +36,8 @@ protected:
         return platform;
     }
 
-    fs::path mFolder;
+    TempFolder mTemp{"engine_platform"};
+    fs::path mFolder = mTemp / "home";  // not made yet
 };
 
 TEST(DesktopPlatformLanguage, LocaleNamesMapToLanguages) {

@@ -1,7 +1,6 @@
 // The object-pool package: preloading over frames, reuse of idle copies, the hard limit, culling of idle
 // copies, membership, delayed despawns, lost templates and pools, and pools described in JSON.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "BuildPaths.h"
 
 using namespace engine;
@@ -311,7 +311,6 @@ class PoolAssetTest : public PoolTest {
 protected:
     void SetUp() override {
         PoolTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("pool-assets-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "resources/pool");
         Write(
             "resources/pool/Spark.json",
@@ -319,15 +318,14 @@ protected:
         Write("resources/pool/Effects.json", R"({"name": "EffectsPool", "components": [{"type": "SpawnPool",
               "perPrefabPoolOptions": [{"prefab": {"asset": "pool/Spark"}, "preloadAmount": 3,
                                         "limitInstances": true, "limitAmount": 4, "limitFIFO": true}]}]})");
-        Engine::SetAssetRoots({dir.string()});
+        Engine::SetAssetRoots({dir.String()});
     }
     void TearDown() override {
         PoolTest::TearDown();
-        std::filesystem::remove_all(dir);
         Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
     }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
-    std::filesystem::path dir;
+    TempFolder dir{"pool_assets"};
 };
 
 }  // namespace

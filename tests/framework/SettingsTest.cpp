@@ -1,6 +1,5 @@
 // The log switch, the sound and vibration settings, vibration requests, sharing and device tiers.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "framework/NativeTool.h"
 #include "framework/SettingUtilty.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "BuildPaths.h"
 
 namespace fs = std::filesystem;
@@ -33,16 +33,15 @@ class LogToolTest : public EngineTest {
 protected:
     void TearDown() override {
         EngineTest::TearDown();
-        if (!dir.empty()) fs::remove_all(dir);
         Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
     }
     void UseConstants(const std::string& json) {
-        dir = fs::temp_directory_path() / ("framework-log-" + std::to_string(::getpid()));
         fs::create_directories(dir / "resources/config");
         std::ofstream(dir / "resources/config/ConstConfig.json") << json;
         Engine::SetAssetRoots({dir.string()});
     }
-    fs::path dir;
+    TempFolder mTemp{"framework_log"};
+    fs::path dir = mTemp.Path();
 };
 
 // Saved progress and preferences in a folder of the test's own.
@@ -50,9 +49,6 @@ class SettingsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = fs::temp_directory_path() / ("framework-settings-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         previousPlatform = engine::Platform::Set(std::make_unique<engine::TestPlatform>(dir));
         engine::Prefs::SetDirectory(dir);
         engine::SaveStore::SetRoot(dir);
@@ -65,10 +61,10 @@ protected:
         engine::SaveStore::SetRoot({});
         engine::Prefs::SetDirectory({});
         engine::Platform::Set(std::move(previousPlatform));
-        fs::remove_all(dir);
         EngineTest::TearDown();
     }
-    fs::path dir;
+    TempFolder mTemp{"framework_settings"};
+    fs::path dir = mTemp.Path();
     std::unique_ptr<engine::IPlatform> previousPlatform;
 };
 

@@ -1,7 +1,6 @@
 // Pooled timers: never inside the call, pool reuse, kill, time scale 0, across scene loads; and the
 // delayed call of Utilities.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "framework/Timer.h"
 #include "framework/Utilities.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "BuildPaths.h"
 
 namespace fs = std::filesystem;
@@ -160,17 +160,16 @@ class TimerSceneTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = fs::temp_directory_path() / ("framework-timer-" + std::to_string(::getpid()));
         fs::create_directories(dir / "scenes");
         std::ofstream(dir / "scenes/x.json") << R"({"objects": [{"name": "Ground"}]})";
         Engine::SetAssetRoots({dir.string()});
     }
     void TearDown() override {
         EngineTest::TearDown();
-        fs::remove_all(dir);
         Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
     }
-    fs::path dir;
+    TempFolder mTemp{"framework_timer"};
+    fs::path dir = mTemp.Path();
 };
 
 TEST_F(TimerSceneTest, TimerStartedBeforeASceneLoadFiresAfterIt) {

@@ -2,7 +2,6 @@
 // resume (a stopped music source asked for the clip it holds plays it again), effect and UI one-shots,
 // the settings switch, bad names, and the shipped clip list built from generated sounds.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -27,6 +26,7 @@
 #include "framework/SettingUtilty.h"
 #include "framework/SoundName.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::AudioClip;
@@ -42,10 +42,6 @@ class AudioManagerTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = fs::temp_directory_path() / ("framework-audio-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         previousPlatform = engine::Platform::Set(std::make_unique<engine::TestPlatform>(dir));
         Prefs::SetDirectory(dir);
         engine::SaveStore::SetRoot(dir);
@@ -55,7 +51,6 @@ protected:
         Prefs::SetDirectory({});
         engine::Platform::Set(std::move(previousPlatform));
         EngineTest::TearDown();
-        fs::remove_all(dir);
     }
 
     // An audio manager with the music, effect and UI sources on children and two clips of its own.
@@ -70,7 +65,8 @@ protected:
         return manager;
     }
 
-    fs::path dir;
+    TempFolder mTemp{"framework_audio"};
+    fs::path dir = mTemp.Path();
     std::unique_ptr<engine::IPlatform> previousPlatform;
 };
 

@@ -1,7 +1,5 @@
 #include "tests/framework/forms_FormsFixture.h"
 
-#include <unistd.h>
-
 #include <fstream>
 
 #include "engine/core/Engine.h"
@@ -52,9 +50,6 @@ std::string FormTemplate(const std::string& name, const std::string& uiType) {
 void FormsTest::SetUp() {
     EngineTest::SetUp();
     RecordingForm::Calls.clear();
-    dir = fs::temp_directory_path() / ("framework-forms-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
     struct Form {
         const char* name;
         const char* uiType;
@@ -91,7 +86,6 @@ void FormsTest::SetUp() {
 void FormsTest::TearDown() {
     EngineTest::TearDown();
     engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-    fs::remove_all(dir);
 }
 
 void FormsTest::WriteResource(const std::string& relative, const std::string& text) {

@@ -14,6 +14,7 @@
 #include "framework/BaseUIForm.h"
 #include "framework/UIManager.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 // A form that writes "<name>:<call>" to Calls for each lifecycle call, and keeps the text of the
 // argument its SetData saw.
@@ -62,5 +63,6 @@ protected:
     // Calls recorded since the last TakeCalls.
     std::vector<std::string> TakeCalls();
 
-    std::filesystem::path dir;
+    TempFolder mTemp{"framework_forms"};
+    std::filesystem::path dir = mTemp.Path();
 };

@@ -2,7 +2,6 @@
 // cache, a bundle opened on first load, missing, truncated and unmasked bundle files, and a failed open
 // remembered until an explicit reload.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include "framework/ABResourceManager.h"
 #include "framework/Encypt.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "BuildPaths.h"
 
 namespace fs = std::filesystem;
@@ -54,11 +54,9 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-        if (!dir.empty()) fs::remove_all(dir);
     }
     // An asset root of the test's own whose bundle file holds `bytes` (no file when absent).
     void UseBundleFile(const Bytes* bytes) {
-        dir = fs::temp_directory_path() / ("framework-bundle-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "resources/bundles");
         if (bytes) {
@@ -72,7 +70,8 @@ protected:
     }
 
     ABResourceManager* manager = nullptr;
-    fs::path dir;
+    TempFolder mTemp{"framework_bundle"};
+    fs::path dir = mTemp.Path();
 };
 
 }  // namespace

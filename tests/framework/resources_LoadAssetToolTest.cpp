@@ -1,6 +1,5 @@
 // Templates the asset tool loads once and shows (skin models, fly animations), and AutoDestroy.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "framework/ICurrencyShow.h"
 #include "framework/LoadAssetTool.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "BuildPaths.h"
 
 namespace fs = std::filesystem;
@@ -47,8 +47,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         gShows = 0;
-        dir = fs::temp_directory_path() / ("framework-assettool-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
         fs::create_directories(dir / "resources/skins");
         fs::create_directories(dir / "resources/ui");
         std::ofstream(dir / "resources/skins/Skin_3.json")
@@ -60,9 +58,9 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-        fs::remove_all(dir);
     }
-    fs::path dir;
+    TempFolder mTemp{"framework_assettool"};
+    fs::path dir = mTemp.Path();
 };
 
 }  // namespace

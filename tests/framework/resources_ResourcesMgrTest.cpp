@@ -1,7 +1,6 @@
 // The game's resource loader: normalised paths, the optional cache, type checks, copies of templates,
 // missing resources and the one-loader-per-scene lifetime.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "framework/ResourcesMgr.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "BuildPaths.h"
 
 namespace fs = std::filesystem;
@@ -26,8 +26,6 @@ class ResourcesMgrTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = fs::temp_directory_path() / ("framework-resources-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
         fs::create_directories(dir / "resources/ui");
         std::ofstream(dir / "resources/ui/Panel.json")
             << R"({"name": "Panel", "children": [{"name": "Title"}]})";
@@ -37,9 +35,9 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-        fs::remove_all(dir);
     }
-    fs::path dir;
+    TempFolder mTemp{"framework_resources"};
+    fs::path dir = mTemp.Path();
 };
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -35,14 +36,8 @@ namespace {
 
 class FrontendLoop : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        mFolder = std::filesystem::temp_directory_path() / ("frontend_loop_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mFolder);
-    }
     void TearDown() override {
         mFrontend.Close();
-        std::filesystem::remove_all(mFolder);
         EngineTest::TearDown();
     }
 
@@ -97,7 +92,8 @@ protected:
     }
 
     Frontend mFrontend;
-    std::filesystem::path mFolder;
+    TempFolder mTemp{"frontend_loop"};
+    std::filesystem::path mFolder = mTemp / "shots";  // made by the frontend
 };
 
 TEST_F(FrontendLoop, HeadlessRunTakesScreenshotsAtTheirTimesAndStopsAfterTheLast) {

@@ -32,6 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -332,8 +333,7 @@ TEST_F(FrontendRender, LinesFollowWidthAndGradientAndParticlesShowAsDiscs) {
 TEST_F(FrontendRender, ScreenshotIsAPngOfTheFrame) {
     MakeImage(MakeCanvas(), "Panel", {0, 0}, {1080, 1920}, Color::green());
     Engine::Tick(1.0f / 60.0f);
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("frontend_shot_" + std::to_string(::getpid()));
+    const TempFolder dir("frontend_shot");
     const std::string path = (dir / "nested" / "frame.png").string();
     ASSERT_TRUE(mFrontend.RenderToPng(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -347,7 +347,6 @@ TEST_F(FrontendRender, ScreenshotIsAPngOfTheFrame) {
     EXPECT_EQ(r, 0);
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

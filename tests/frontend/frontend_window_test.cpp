@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -123,13 +124,12 @@ TEST_F(FrontendWindow, ScreenshotsAreTakenWithAWindowToo) {
     options.audio = false;
     options.softwareRenderer = true;
     options.screenshotTimes = {0.0f};
-    options.screenshotFolder =
-        (std::filesystem::temp_directory_path() / ("frontend_window_" + std::to_string(::getpid()))).string();
+    const TempFolder folder("frontend_window");
+    options.screenshotFolder = (folder / "shots").string();
     ASSERT_TRUE(mFrontend.Open(options));
     ASSERT_TRUE(mFrontend.RunFrame());
     ASSERT_EQ(mFrontend.screenshots().size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(mFrontend.screenshots()[0]));
-    std::filesystem::remove_all(options.screenshotFolder);
 }
 
 }  // namespace

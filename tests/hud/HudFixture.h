@@ -4,7 +4,6 @@
 // portrait screen and the form manager's UI root. Helpers step the loop with a fixed step and press the
 // pointer at a control's place on the screen, through the UI event system.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -33,6 +32,7 @@
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "BuildPaths.h"
 
 class HudTest : public EngineTest {
@@ -43,11 +43,6 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        static int counter = 0;
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("hud-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
         auto platform = std::make_unique<engine::TestPlatform>(mFolder);
         mPlatform = platform.get();
         mPreviousPlatform = engine::Platform::Set(std::move(platform));
@@ -64,8 +59,6 @@ protected:
         engine::SaveStore::SetRoot({});
         engine::Prefs::SetFile({});
         engine::Platform::Set(std::move(mPreviousPlatform));
-        std::error_code ignored;
-        std::filesystem::remove_all(mFolder, ignored);
     }
 
     // A new run of the game on the same device: the files stay, memory is dropped, the UI root is rebuilt.
@@ -108,7 +101,8 @@ protected:
         return node ? node->gameObject() : nullptr;
     }
 
-    std::filesystem::path mFolder;
+    TempFolder mTemp{"hud_test"};
+    std::filesystem::path mFolder = mTemp.Path();
     engine::TestPlatform* mPlatform = nullptr;
 
 private:

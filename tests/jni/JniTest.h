@@ -2,7 +2,6 @@
 // Fixture of the bridge's JNI tests: a fresh engine with the main-thread queue, the preferences store in a
 // folder of its own, the SDK stand-in reset, and the Android back-end installed as the platform's (made
 // on the next use of the native interface).
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -15,6 +14,7 @@
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceAndroid.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 class JniTest : public EngineTest {
 protected:
@@ -22,10 +22,6 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        static int counter = 0;
-        mDir = std::filesystem::temp_directory_path() /
-               ("jni-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(mDir);
         engine::Prefs::SetDirectory(mDir);
         Loom::Initialize();
         if (JvmEnvironment::Running()) {
@@ -38,10 +34,9 @@ protected:
         EngineTest::TearDown();
         ORXNativeInterfaceAndroid::Uninstall();
         engine::Prefs::SetFile({});
-        std::error_code ignored;
-        std::filesystem::remove_all(mDir, ignored);
     }
     static void Frame() { engine::Engine::Tick(kStep); }
 
-    std::filesystem::path mDir;
+    TempFolder mTemp{"jni_test"};
+    std::filesystem::path mDir = mTemp.Path();
 };

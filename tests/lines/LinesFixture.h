@@ -4,7 +4,6 @@
 // game state at a chosen level, draw strokes in world units through the input feed and wait for the
 // referee's verdict, all on the fixed-step frame loop.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <any>
@@ -43,6 +42,7 @@
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "BuildPaths.h"
 
 class LinesTest : public EngineTest {
@@ -51,11 +51,6 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        static int counter = 0;
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("lines-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
         mPreviousPlatform = engine::Platform::Set(std::make_unique<engine::TestPlatform>(mFolder));
         engine::SaveStore::SetRoot(mFolder);
         engine::Prefs::SetDirectory(mFolder);
@@ -75,8 +70,6 @@ protected:
         engine::SaveStore::SetRoot({});
         engine::Prefs::SetFile({});
         engine::Platform::Set(std::move(mPreviousPlatform));
-        std::error_code ignored;
-        std::filesystem::remove_all(mFolder, ignored);
     }
 
     static void ForgetRecords() {
@@ -161,6 +154,7 @@ protected:
     }
 
     int mWins = 0, mFails = 0, mEndDrags = 0;
-    std::filesystem::path mFolder;
+    TempFolder mTemp{"lines_test"};
+    std::filesystem::path mFolder = mTemp.Path();
     std::unique_ptr<engine::IPlatform> mPreviousPlatform;
 };

@@ -3,7 +3,6 @@
 // platform, and the save store and preferences in a folder of the test's own, with no record loaded.
 // Restart() makes the next access behave as in a new run of the game (files kept, memory dropped).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -26,6 +25,7 @@
 #include "rewards/MMOUserData.h"
 #include "rewards/MMOUtils.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 // An agent that records the operations asked of it.
 class RecordingAgent : public IMMOAgent {
@@ -80,11 +80,6 @@ class RewardsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        static int counter = 0;
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
         auto platform = std::make_unique<engine::TestPlatform>(mFolder);
         mPlatform = platform.get();
         mPreviousPlatform = engine::Platform::Set(std::move(platform));
@@ -104,8 +99,6 @@ protected:
         engine::SaveStore::SetRoot({});
         engine::Prefs::SetFile({});
         engine::Platform::Set(std::move(mPreviousPlatform));
-        std::error_code ignored;
-        std::filesystem::remove_all(mFolder, ignored);
     }
 
     // Files stay; what the stores and records hold in memory is dropped, and the engine starts again.
@@ -124,7 +117,8 @@ protected:
         MMOManager::ResetForTests();
     }
 
-    std::filesystem::path mFolder;
+    TempFolder mTemp{"rewards_test"};
+    std::filesystem::path mFolder = mTemp.Path();
     engine::TestPlatform* mPlatform = nullptr;
 
 private:

@@ -20,6 +20,7 @@
 #include "screens/ShrinkText.h"
 #include "screens/XAdaptor.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class AdaptorTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto platform = std::make_unique<engine::TestPlatform>(std::filesystem::temp_directory_path());
+        auto platform = std::make_unique<engine::TestPlatform>(mTemp.Path());
         mPlatform = platform.get();
         mPrevious = engine::Platform::Set(std::move(platform));
     }
@@ -84,6 +85,7 @@ protected:
     }
     engine::TestPlatform* mPlatform = nullptr;
     std::unique_ptr<engine::IPlatform> mPrevious;
+    TempFolder mTemp{"adaptation"};
 };
 
 TEST_F(AdaptorTest, PanelTopClearsTheNotchOnlyOnNotchedPhones) {

@@ -1,7 +1,5 @@
 #include "tests/screens/ScreensFixture.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "BuildPaths.h"
@@ -20,11 +18,6 @@
 
 void ScreensTest::SetUp() {
     EngineTest::SetUp();
-    static int counter = 0;
-    mFolder = std::filesystem::temp_directory_path() /
-              ("screens-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(mFolder);
-    std::filesystem::create_directories(mFolder);
     auto platform = std::make_unique<engine::TestPlatform>(mFolder);
     mPlatform = platform.get();
     mPreviousPlatform = engine::Platform::Set(std::move(platform));
@@ -43,8 +36,6 @@ void ScreensTest::TearDown() {
     engine::Engine::Reset();
     engine::SaveStore::SetRoot({});
     engine::Platform::Set(std::move(mPreviousPlatform));
-    std::error_code ignored;
-    std::filesystem::remove_all(mFolder, ignored);
     EngineTest::TearDown();
 }
 

@@ -16,6 +16,7 @@
 #include "framework/BaseUIForm.h"
 #include "framework/UIManager.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 class Button;
@@ -46,7 +47,8 @@ protected:
     static std::string TextOf(const BaseUIForm* form, std::string_view childName);
 
     engine::TestPlatform* mPlatform = nullptr;
-    std::filesystem::path mFolder;
+    TempFolder mTemp{"screens_test"};
+    std::filesystem::path mFolder = mTemp.Path();
 
 private:
     std::unique_ptr<engine::IPlatform> mPreviousPlatform;

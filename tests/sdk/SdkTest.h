@@ -1,8 +1,6 @@
 #pragma once
 // Fixture of the SDK bridge tests: a fresh engine, the preferences store in a folder of its own, and
 // (with UseScripted) the scripted native back-end installed in place of the no-device one.
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,21 +9,16 @@
 #include "engine/storage/Prefs.h"
 #include "sdk/ORXNativeInterface.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 class SdkTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        static int counter = 0;
-        mDir = std::filesystem::temp_directory_path() /
-               ("sdk-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(mDir);
         engine::Prefs::SetDirectory(mDir);
     }
     void TearDown() override {
         EngineTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(mDir, ignored);
     }
     ScriptedNativeInterface& UseScripted() {
         auto scripted = std::make_shared<ScriptedNativeInterface>();
@@ -34,6 +27,7 @@ protected:
         return *mScripted;
     }
 
-    std::filesystem::path mDir;
+    TempFolder mTemp{"sdk_test"};
+    std::filesystem::path mDir = mTemp.Path();
     ScriptedNativeInterface* mScripted = nullptr;
 };
