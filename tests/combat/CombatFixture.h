@@ -34,43 +34,22 @@
 #include "rewards/MMOUserData.h"
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
-#include "support/EngineTest.h"
+#include "support/GameFolderTest.h"
 
-class CombatTest : public EngineTest {
+class CombatTest : public GameFolderTest {
 protected:
+    CombatTest() : GameFolderTest("combat-test") {}
+
     static constexpr float kStep = 0.02f;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        static int counter = 0;
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("combat-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
-        mPreviousPlatform = engine::Platform::Set(std::make_unique<engine::TestPlatform>(mFolder));
-        engine::SaveStore::SetRoot(mFolder);
-        engine::Prefs::SetDirectory(mFolder);
-        engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-        ForgetRecords();
+        GameFolderTest::SetUp();
         ORXNativeInterface::SetInstance(std::make_shared<ORXNativeInterfaceDefault>());
         CombatRandom::Seed(20261230);
     }
 
     void TearDown() override {
-        EngineTest::TearDown();
-        ForgetRecords();
-        engine::SaveStore::SetRoot({});
-        engine::Prefs::SetFile({});
-        engine::Platform::Set(std::move(mPreviousPlatform));
-        std::error_code ignored;
-        std::filesystem::remove_all(mFolder, ignored);
-    }
-
-    static void ForgetRecords() {
-        MMOUserData::ResetInstanceForTests();
-        StorageBase<UserData>::ResetInstanceForTests();
-        UserInfo::ResetForTests();
-        MMOManager::ResetForTests();
+        GameFolderTest::TearDown();
     }
 
     static void Frame() { engine::Engine::Tick(kStep); }
@@ -118,6 +97,4 @@ protected:
         Player()->transform()->SetEulerAngles({0, base, 0});
     }
 
-    std::filesystem::path mFolder;
-    std::unique_ptr<engine::IPlatform> mPreviousPlatform;
 };

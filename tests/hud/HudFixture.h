@@ -32,55 +32,27 @@
 #include "rewards/MMOUserData.h"
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
-#include "support/EngineTest.h"
+#include "support/GameFolderTest.h"
 #include "BuildPaths.h"
 
-class HudTest : public EngineTest {
+class HudTest : public GameFolderTest {
 protected:
+    HudTest() : GameFolderTest("hud-test") {}
+
     static constexpr float kStep = 0.02f;
     static constexpr int kScreenWidth = 540;
     static constexpr int kScreenHeight = 960;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        static int counter = 0;
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("hud-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
-        auto platform = std::make_unique<engine::TestPlatform>(mFolder);
-        mPlatform = platform.get();
-        mPreviousPlatform = engine::Platform::Set(std::move(platform));
-        engine::SaveStore::SetRoot(mFolder);
-        engine::Prefs::SetDirectory(mFolder);
-        engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
+        GameFolderTest::SetUp();
         ASSERT_TRUE(ConfigManager::LoadConfig(ConfigManager::CfgDataFileName));
         StartRun();
     }
 
-    void TearDown() override {
-        EngineTest::TearDown();
-        ForgetRecords();
-        engine::SaveStore::SetRoot({});
-        engine::Prefs::SetFile({});
-        engine::Platform::Set(std::move(mPreviousPlatform));
-        std::error_code ignored;
-        std::filesystem::remove_all(mFolder, ignored);
-    }
-
     // A new run of the game on the same device: the files stay, memory is dropped, the UI root is rebuilt.
     void Restart() {
-        engine::Engine::Reset();
-        engine::SaveStore::ClearCache();
-        engine::Prefs::ClearCache();
+        NewRun();
         StartRun();
-    }
-
-    static void ForgetRecords() {
-        MMOUserData::ResetInstanceForTests();
-        StorageBase<UserData>::ResetInstanceForTests();
-        UserInfo::ResetForTests();
-        MMOManager::ResetForTests();
     }
 
     static void Frame() { engine::Engine::Tick(kStep); }
@@ -108,9 +80,6 @@ protected:
         return node ? node->gameObject() : nullptr;
     }
 
-    std::filesystem::path mFolder;
-    engine::TestPlatform* mPlatform = nullptr;
-
 private:
     void StartRun() {
         ForgetRecords();
@@ -119,6 +88,4 @@ private:
         ASSERT_TRUE(UIManager::GetInstance()->Init());
         Frame();
     }
-
-    std::unique_ptr<engine::IPlatform> mPreviousPlatform;
 };

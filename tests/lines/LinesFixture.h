@@ -42,25 +42,17 @@
 #include "rewards/MMOUserData.h"
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
-#include "support/EngineTest.h"
+#include "support/GameFolderTest.h"
 #include "BuildPaths.h"
 
-class LinesTest : public EngineTest {
+class LinesTest : public GameFolderTest {
 protected:
+    LinesTest() : GameFolderTest("lines-test") {}
+
     static constexpr float kStep = 0.02f;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        static int counter = 0;
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("lines-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
-        mPreviousPlatform = engine::Platform::Set(std::make_unique<engine::TestPlatform>(mFolder));
-        engine::SaveStore::SetRoot(mFolder);
-        engine::Prefs::SetDirectory(mFolder);
-        engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-        ForgetRecords();
+        GameFolderTest::SetUp();
         ORXNativeInterface::SetInstance(std::make_shared<ORXNativeInterfaceDefault>());
         mWins = mFails = 0;
         EventUtil::AddListener(GameEventID::GameWin, [this](const std::any&) { ++mWins; });
@@ -70,20 +62,7 @@ protected:
 
     void TearDown() override {
         EventUtil::Clear();
-        EngineTest::TearDown();
-        ForgetRecords();
-        engine::SaveStore::SetRoot({});
-        engine::Prefs::SetFile({});
-        engine::Platform::Set(std::move(mPreviousPlatform));
-        std::error_code ignored;
-        std::filesystem::remove_all(mFolder, ignored);
-    }
-
-    static void ForgetRecords() {
-        MMOUserData::ResetInstanceForTests();
-        StorageBase<UserData>::ResetInstanceForTests();
-        UserInfo::ResetForTests();
-        MMOManager::ResetForTests();
+        GameFolderTest::TearDown();
     }
 
     static void Frame() { engine::Engine::Tick(kStep); }
@@ -161,6 +140,4 @@ protected:
     }
 
     int mWins = 0, mFails = 0, mEndDrags = 0;
-    std::filesystem::path mFolder;
-    std::unique_ptr<engine::IPlatform> mPreviousPlatform;
 };

@@ -19,33 +19,14 @@
 #include "framework/NodeHelp.h"
 
 void ScreensTest::SetUp() {
-    EngineTest::SetUp();
-    static int counter = 0;
-    mFolder = std::filesystem::temp_directory_path() /
-              ("screens-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(mFolder);
-    std::filesystem::create_directories(mFolder);
-    auto platform = std::make_unique<engine::TestPlatform>(mFolder);
-    mPlatform = platform.get();
-    mPreviousPlatform = engine::Platform::Set(std::move(platform));
-    engine::SaveStore::SetRoot(mFolder);
-    engine::Prefs::SetDirectory(mFolder);
-    engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-    StorageBase<UserData>::ResetInstanceForTests();
-    UserInfo::ResetForTests();
+    GameFolderTest::SetUp();
     ConfigManager::LoadConfig(ConfigManager::CfgDataFileName);
     engine::Frontend::PublishScreenSize(kShotWidth, kShotHeight);
 }
 
 void ScreensTest::TearDown() {
-    StorageBase<UserData>::ResetInstanceForTests();
-    UserInfo::ResetForTests();
+    GameFolderTest::TearDown();
     engine::Engine::Reset();
-    engine::SaveStore::SetRoot({});
-    engine::Platform::Set(std::move(mPreviousPlatform));
-    std::error_code ignored;
-    std::filesystem::remove_all(mFolder, ignored);
-    EngineTest::TearDown();
 }
 
 void ScreensTest::Step(float seconds) {
