@@ -3,6 +3,7 @@
 // test's own, the no-device SDK back-end) up to the main state with the stored level's map loaded, the
 // combat random source seeded; helpers drive the fixed-step loop and read the combat map.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -33,37 +34,22 @@
 #include "rewards/MMOUserData.h"
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
-#include "support/EngineTest.h"
-#include "support/TempFolder.h"
+#include "support/GameFolderTest.h"
 
-class CombatTest : public EngineTest {
+class CombatTest : public GameFolderTest {
 protected:
+    CombatTest() : GameFolderTest("combat-test") {}
+
     static constexpr float kStep = 0.02f;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        mPreviousPlatform = engine::Platform::Set(std::make_unique<engine::TestPlatform>(mFolder));
-        engine::SaveStore::SetRoot(mFolder);
-        engine::Prefs::SetDirectory(mFolder);
-        engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-        ForgetRecords();
+        GameFolderTest::SetUp();
         ORXNativeInterface::SetInstance(std::make_shared<ORXNativeInterfaceDefault>());
         CombatRandom::Seed(20261230);
     }
 
     void TearDown() override {
-        EngineTest::TearDown();
-        ForgetRecords();
-        engine::SaveStore::SetRoot({});
-        engine::Prefs::SetFile({});
-        engine::Platform::Set(std::move(mPreviousPlatform));
-    }
-
-    static void ForgetRecords() {
-        MMOUserData::ResetInstanceForTests();
-        StorageBase<UserData>::ResetInstanceForTests();
-        UserInfo::ResetForTests();
-        MMOManager::ResetForTests();
+        GameFolderTest::TearDown();
     }
 
     static void Frame() { engine::Engine::Tick(kStep); }
@@ -111,7 +97,4 @@ protected:
         Player()->transform()->SetEulerAngles({0, base, 0});
     }
 
-    TempFolder mTemp{"combat_test"};
-    std::filesystem::path mFolder = mTemp.Path();
-    std::unique_ptr<engine::IPlatform> mPreviousPlatform;
 };

@@ -13,26 +13,14 @@
 
 #include "data/DynamicPacket.h"
 #include "support/TempFolder.h"
+#include "tests/data/PacketTestHelpers.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using packet_test::Bytes;
 
-PacketErrorKind ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const PacketError& e) {
-        return e.Kind();
-    }
-    ADD_FAILURE() << "no PacketError thrown";
-    return PacketErrorKind::Io;
-}
-
-Bytes Written(const std::function<void(DynamicPacket&)>& write) {
-    DynamicPacket packet;
-    write(packet);
-    return packet.ToArray();
-}
+using packet_test::ErrorOf;
+using packet_test::Written;
 
 // ---- reading the int32-length UTF-8 text the tables use ----
 

@@ -12,28 +12,16 @@
 #include <vector>
 
 #include "data/DynamicPacket.h"
+#include "tests/data/PacketTestHelpers.h"
 #include "data/DynamicPacketCollections.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using packet_test::Bytes;
 using C = DynamicPacketCollections;
 
-PacketErrorKind ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const PacketError& e) {
-        return e.Kind();
-    }
-    ADD_FAILURE() << "no PacketError thrown";
-    return PacketErrorKind::Io;
-}
-
-Bytes Written(const std::function<void(DynamicPacket&)>& write) {
-    DynamicPacket packet;
-    write(packet);
-    return packet.ToArray();
-}
+using packet_test::ErrorOf;
+using packet_test::Written;
 
 // Little-endian bytes of 32-bit values.
 Bytes Ints(std::initializer_list<int64_t> values) {

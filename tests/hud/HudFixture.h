@@ -4,6 +4,7 @@
 // portrait screen and the form manager's UI root. Helpers step the loop with a fixed step and press the
 // pointer at a control's place on the screen, through the UI event system.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -31,49 +32,27 @@
 #include "rewards/MMOUserData.h"
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
-#include "support/EngineTest.h"
-#include "support/TempFolder.h"
+#include "support/GameFolderTest.h"
 #include "BuildPaths.h"
 
-class HudTest : public EngineTest {
+class HudTest : public GameFolderTest {
 protected:
+    HudTest() : GameFolderTest("hud-test") {}
+
     static constexpr float kStep = 0.02f;
     static constexpr int kScreenWidth = 540;
     static constexpr int kScreenHeight = 960;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        auto platform = std::make_unique<engine::TestPlatform>(mFolder);
-        mPlatform = platform.get();
-        mPreviousPlatform = engine::Platform::Set(std::move(platform));
-        engine::SaveStore::SetRoot(mFolder);
-        engine::Prefs::SetDirectory(mFolder);
-        engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
+        GameFolderTest::SetUp();
         ASSERT_TRUE(ConfigManager::LoadConfig(ConfigManager::CfgDataFileName));
         StartRun();
     }
 
-    void TearDown() override {
-        EngineTest::TearDown();
-        ForgetRecords();
-        engine::SaveStore::SetRoot({});
-        engine::Prefs::SetFile({});
-        engine::Platform::Set(std::move(mPreviousPlatform));
-    }
-
     // A new run of the game on the same device: the files stay, memory is dropped, the UI root is rebuilt.
     void Restart() {
-        engine::Engine::Reset();
-        engine::SaveStore::ClearCache();
-        engine::Prefs::ClearCache();
+        NewRun();
         StartRun();
-    }
-
-    static void ForgetRecords() {
-        MMOUserData::ResetInstanceForTests();
-        StorageBase<UserData>::ResetInstanceForTests();
-        UserInfo::ResetForTests();
-        MMOManager::ResetForTests();
     }
 
     static void Frame() { engine::Engine::Tick(kStep); }
@@ -101,10 +80,6 @@ protected:
         return node ? node->gameObject() : nullptr;
     }
 
-    TempFolder mTemp{"hud_test"};
-    std::filesystem::path mFolder = mTemp.Path();
-    engine::TestPlatform* mPlatform = nullptr;
-
 private:
     void StartRun() {
         ForgetRecords();
@@ -113,6 +88,4 @@ private:
         ASSERT_TRUE(UIManager::GetInstance()->Init());
         Frame();
     }
-
-    std::unique_ptr<engine::IPlatform> mPreviousPlatform;
 };

@@ -4,6 +4,7 @@
 // game state at a chosen level, draw strokes in world units through the input feed and wait for the
 // referee's verdict, all on the fixed-step frame loop.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <any>
@@ -41,21 +42,17 @@
 #include "rewards/MMOUserData.h"
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
-#include "support/EngineTest.h"
-#include "support/TempFolder.h"
+#include "support/GameFolderTest.h"
 #include "BuildPaths.h"
 
-class LinesTest : public EngineTest {
+class LinesTest : public GameFolderTest {
 protected:
+    LinesTest() : GameFolderTest("lines-test") {}
+
     static constexpr float kStep = 0.02f;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        mPreviousPlatform = engine::Platform::Set(std::make_unique<engine::TestPlatform>(mFolder));
-        engine::SaveStore::SetRoot(mFolder);
-        engine::Prefs::SetDirectory(mFolder);
-        engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-        ForgetRecords();
+        GameFolderTest::SetUp();
         ORXNativeInterface::SetInstance(std::make_shared<ORXNativeInterfaceDefault>());
         mWins = mFails = 0;
         EventUtil::AddListener(GameEventID::GameWin, [this](const std::any&) { ++mWins; });
@@ -65,18 +62,7 @@ protected:
 
     void TearDown() override {
         EventUtil::Clear();
-        EngineTest::TearDown();
-        ForgetRecords();
-        engine::SaveStore::SetRoot({});
-        engine::Prefs::SetFile({});
-        engine::Platform::Set(std::move(mPreviousPlatform));
-    }
-
-    static void ForgetRecords() {
-        MMOUserData::ResetInstanceForTests();
-        StorageBase<UserData>::ResetInstanceForTests();
-        UserInfo::ResetForTests();
-        MMOManager::ResetForTests();
+        GameFolderTest::TearDown();
     }
 
     static void Frame() { engine::Engine::Tick(kStep); }
@@ -154,7 +140,4 @@ protected:
     }
 
     int mWins = 0, mFails = 0, mEndDrags = 0;
-    TempFolder mTemp{"lines_test"};
-    std::filesystem::path mFolder = mTemp.Path();
-    std::unique_ptr<engine::IPlatform> mPreviousPlatform;
 };

@@ -3,6 +3,7 @@
 // platform, and the save store and preferences in a folder of the test's own, with no record loaded.
 // Restart() makes the next access behave as in a new run of the game (files kept, memory dropped).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -24,8 +25,7 @@
 #include "rewards/MMOManager.h"
 #include "rewards/MMOUserData.h"
 #include "rewards/MMOUtils.h"
-#include "support/EngineTest.h"
-#include "support/TempFolder.h"
+#include "support/GameFolderTest.h"
 
 // An agent that records the operations asked of it.
 class RecordingAgent : public IMMOAgent {
@@ -76,16 +76,12 @@ private:
     void Record(std::string call) { calls.push_back(std::move(call)); }
 };
 
-class RewardsTest : public EngineTest {
+class RewardsTest : public GameFolderTest {
 protected:
+    RewardsTest() : GameFolderTest("game-test", Assets::None) {}
+
     void SetUp() override {
-        EngineTest::SetUp();
-        auto platform = std::make_unique<engine::TestPlatform>(mFolder);
-        mPlatform = platform.get();
-        mPreviousPlatform = engine::Platform::Set(std::move(platform));
-        engine::SaveStore::SetRoot(mFolder);
-        engine::Prefs::SetDirectory(mFolder);
-        ForgetRecords();
+        GameFolderTest::SetUp();
         MMOUtils::SetRandomSource({});
         MMOCalendar::SetSource({});
         MMOAgentManager::Instance()->Init(nullptr);
@@ -95,32 +91,9 @@ protected:
         MMOUtils::SetRandomSource({});
         MMOCalendar::SetSource({});
         MMOAgentManager::Instance()->Init(nullptr);
-        EngineTest::TearDown();
-        engine::SaveStore::SetRoot({});
-        engine::Prefs::SetFile({});
-        engine::Platform::Set(std::move(mPreviousPlatform));
+        GameFolderTest::TearDown();
     }
 
     // Files stay; what the stores and records hold in memory is dropped, and the engine starts again.
-    static void Restart() {
-        engine::Engine::Reset();
-        engine::SaveStore::ClearCache();
-        engine::Prefs::ClearCache();
-        ForgetRecords();
-    }
-
-    // Drops the saved records and the player's state held in memory.
-    static void ForgetRecords() {
-        MMOUserData::ResetInstanceForTests();
-        StorageBase<UserData>::ResetInstanceForTests();
-        UserInfo::ResetForTests();
-        MMOManager::ResetForTests();
-    }
-
-    TempFolder mTemp{"rewards_test"};
-    std::filesystem::path mFolder = mTemp.Path();
-    engine::TestPlatform* mPlatform = nullptr;
-
-private:
-    std::unique_ptr<engine::IPlatform> mPreviousPlatform;
+    static void Restart() { NewRun(); }
 };

@@ -1,5 +1,7 @@
 #include "tests/screens/ScreensFixture.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "BuildPaths.h"
@@ -17,26 +19,14 @@
 #include "framework/NodeHelp.h"
 
 void ScreensTest::SetUp() {
-    EngineTest::SetUp();
-    auto platform = std::make_unique<engine::TestPlatform>(mFolder);
-    mPlatform = platform.get();
-    mPreviousPlatform = engine::Platform::Set(std::move(platform));
-    engine::SaveStore::SetRoot(mFolder);
-    engine::Prefs::SetDirectory(mFolder);
-    engine::Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-    StorageBase<UserData>::ResetInstanceForTests();
-    UserInfo::ResetForTests();
+    GameFolderTest::SetUp();
     ConfigManager::LoadConfig(ConfigManager::CfgDataFileName);
     engine::Frontend::PublishScreenSize(kShotWidth, kShotHeight);
 }
 
 void ScreensTest::TearDown() {
-    StorageBase<UserData>::ResetInstanceForTests();
-    UserInfo::ResetForTests();
+    GameFolderTest::TearDown();
     engine::Engine::Reset();
-    engine::SaveStore::SetRoot({});
-    engine::Platform::Set(std::move(mPreviousPlatform));
-    EngineTest::TearDown();
 }
 
 void ScreensTest::Step(float seconds) {

@@ -15,15 +15,16 @@
 #include "engine/platform/TestPlatform.h"
 #include "framework/BaseUIForm.h"
 #include "framework/UIManager.h"
-#include "support/EngineTest.h"
-#include "support/TempFolder.h"
+#include "support/GameFolderTest.h"
 
 namespace engine {
 class Button;
 }
 
-class ScreensTest : public EngineTest {
+class ScreensTest : public GameFolderTest {
 protected:
+    ScreensTest() : GameFolderTest("screens-test") {}
+
     static constexpr float kStep = 1.0f / 60.0f;
     static constexpr int kShotWidth = 540;
     static constexpr int kShotHeight = 960;
@@ -46,12 +47,7 @@ protected:
     // The text shown by the label named `childName` below `form` (empty when there is none).
     static std::string TextOf(const BaseUIForm* form, std::string_view childName);
 
-    engine::TestPlatform* mPlatform = nullptr;
-    TempFolder mTemp{"screens_test"};
-    std::filesystem::path mFolder = mTemp.Path();
-
 private:
-    std::unique_ptr<engine::IPlatform> mPreviousPlatform;
     engine::Frontend mFrontend;
     engine::OffscreenTarget mTarget;
     bool mUIReady = false;
