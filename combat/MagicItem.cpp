@@ -1,5 +1,6 @@
 #include "combat/MagicItem.h"
 
+#include "combat/MagicIconSprites.h"
 #include "data/UserInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -36,13 +37,7 @@ int MagicItem::UnlockAbove(SkillType type) {
 void MagicItem::ReadSprites() {
     if (mSpritesRead) return;
     mSpritesRead = true;
-    engine::Image* icon = Img_MagicIcon.get();
-    if (!icon) return;
-    engine::Transform* t = icon->transform();
-    for (size_t i = 0; i < t->childCount(); ++i) {
-        auto* img = t->GetChild(i)->GetComponent<engine::Image>();
-        iconSprites.emplace_back(img ? img->sprite() : nullptr);
-    }
+    MagicIconSprites::Read(Img_MagicIcon.get(), iconSprites);
 }
 
 void MagicItem::Init(SkillType type) {

@@ -1,5 +1,6 @@
 #include "combat/MagicSelelct.h"
 
+#include "combat/MagicIconSprites.h"
 #include "combat/MagicItem.h"
 #include "combat/PlayerLogic.h"
 #include "engine/core/GameObject.h"
@@ -22,13 +23,7 @@ ENGINE_REGISTER_TYPE(MagicSelelct) {
 void MagicSelelct::ReadSprites() {
     if (mSpritesRead) return;
     mSpritesRead = true;
-    engine::Image* icon = Img_MagicIcon.get();
-    if (!icon) return;
-    engine::Transform* t = icon->transform();
-    for (size_t i = 0; i < t->childCount(); ++i) {
-        auto* img = t->GetChild(i)->GetComponent<engine::Image>();
-        iconSprites.emplace_back(img ? img->sprite() : nullptr);
-    }
+    MagicIconSprites::Read(Img_MagicIcon.get(), iconSprites);
 }
 
 void MagicSelelct::SetMagicIcon(SkillType skillType) {

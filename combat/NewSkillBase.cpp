@@ -2,11 +2,7 @@
 
 #include "combat/CombatConst.h"
 #include "combat/EnemyBase.h"
-#include "combat/MapManager.h"
-#include "combat/SkillItem.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Template.h"
+#include "combat/SkillItemSpawn.h"
 #include "engine/core/Transform.h"
 
 ENGINE_REGISTER_TYPE(NewSkillBase) {
@@ -30,23 +26,4 @@ void NewSkillBase::Take2Damage(engine::GameObject* triggerObj) {
     if (auto* enemy = triggerObj->GetComponent<EnemyBase>()) enemy->SetBlendSkillDamage(blendSkillType, skillDamage);
 }
 
-SkillItem* NewSkillBase::CreateSkillItem() {
-    if (!itemTemplate) itemTemplate = engine::Resources::Load<engine::GameObject>(CombatConst::SkillItemPath);
-    engine::GameObject* original = itemTemplate.get();
-    if (!original) {
-        engine::Log::Error(std::string(CombatConst::NoSkillItemText) + std::string(CombatConst::SkillItemPath));
-        return nullptr;
-    }
-    engine::GameObject* copy = engine::Instantiate(original, MapManager::SkillRootOrNull());
-    auto* item = copy->GetComponent<SkillItem>();
-    if (!item) {
-        engine::Log::Error(std::string(CombatConst::NoSkillItemText) + original->name());
-        engine::Object::Destroy(copy);
-        return nullptr;
-    }
-    engine::Transform* self = transform();
-    copy->transform()->SetPosition(self->position());
-    itemAimPoint = self->position() + self->forward() * 100.0f;
-    copy->transform()->SetRotation(self->rotation());
-    return item;
-}
+SkillItem* NewSkillBase::CreateSkillItem() { return SkillItemSpawn::Create(transform(), itemTemplate, itemAimPoint); }

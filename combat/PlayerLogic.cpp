@@ -148,15 +148,14 @@ void PlayReleaseAudio(const BlendSkillInfo& row) {
 }
 }  // namespace
 
-void PlayerLogic::JudgementSkill(const BlendSkillInfo& SkillInfo) {
-    constexpr float d = 2.0f;
+void PlayerLogic::ReleaseBlendAfter(const BlendSkillInfo& SkillInfo, float d, BlendSpawn spawn) {
     engine::Ref<PlayerLogic> self(this);
     Utilities::SetByTime(d, [self] { if (self) self->PlayUISkillRelease(false); }, this);
     if (HandMagicShow* h = LeftHand.get()) h->SetCurMagicActive(false, d);
     if (HandMagicShow* h = RightHand.get()) h->SetCurMagicActive(false, d);
     Utilities::SetByTime(
         d,
-        [self, SkillInfo] {
+        [self, SkillInfo, spawn] {
             PlayerLogic* p = self.get();
             if (!p) return;
             PlayReleaseAudio(SkillInfo);
@@ -165,43 +164,33 @@ void PlayerLogic::JudgementSkill(const BlendSkillInfo& SkillInfo) {
                 engine::Log::Error(std::string(CombatConst::NoSkillTemplateText) + engine::EnumName(SkillInfo.skillType));
                 return;
             }
-            engine::GameObject* copy = engine::Instantiate(templ, MapManager::SkillRootOrNull());
-            copy->transform()->SetPosition(p->transform()->position() + Vector3::forward());
-            MapManager* map = MapManager::Instance();
-            static const std::vector<engine::Ref<EnemyBase>> kNone;
-            const auto& group = map ? map->GetCurEnemys() : kNone;
-            if (auto* judgement = copy->GetComponent<BlendSkill_Judgement>())
-                judgement->Init(std::string(CombatConst::EnemyTag), p->AimPoint(), SkillInfo.damage, group);
-            else if (auto* skill = copy->GetComponent<NewSkillBase>())
-                skill->Init(std::string(CombatConst::EnemyTag), p->AimPoint(), SkillInfo.damage);
+            spawn(*p, *templ, SkillInfo);
         },
         this);
 }
 
+void PlayerLogic::JudgementSkill(const BlendSkillInfo& SkillInfo) {
+    ReleaseBlendAfter(SkillInfo, 2.0f, [](PlayerLogic& p, engine::GameObject& templ, const BlendSkillInfo& info) {
+        engine::GameObject* copy = engine::Instantiate(&templ, MapManager::SkillRootOrNull());
+        copy->transform()->SetPosition(p.transform()->position() + Vector3::forward());
+        MapManager* map = MapManager::Instance();
+        static const std::vector<engine::Ref<EnemyBase>> kNone;
+        const auto& group = map ? map->GetCurEnemys() : kNone;
+        if (auto* judgement = copy->GetComponent<BlendSkill_Judgement>())
+            judgement->Init(std::string(CombatConst::EnemyTag), p.AimPoint(), info.damage, group);
+        else if (auto* skill = copy->GetComponent<NewSkillBase>())
+            skill->Init(std::string(CombatConst::EnemyTag), p.AimPoint(), info.damage);
+    });
+}
+
 void PlayerLogic::JetSkill(const BlendSkillInfo& SkillInfo) {
-    constexpr float d = 1.0f;
-    engine::Ref<PlayerLogic> self(this);
-    Utilities::SetByTime(d, [self] { if (self) self->PlayUISkillRelease(false); }, this);
-    if (HandMagicShow* h = LeftHand.get()) h->SetCurMagicActive(false, d);
-    if (HandMagicShow* h = RightHand.get()) h->SetCurMagicActive(false, d);
-    Utilities::SetByTime(
-        d,
-        [self, SkillInfo] {
-            PlayerLogic* p = self.get();
-            if (!p) return;
-            PlayReleaseAudio(SkillInfo);
-            engine::GameObject* templ = SkillInfo.skillTemplate.get();
-            if (!templ) {
-                engine::Log::Error(std::string(CombatConst::NoSkillTemplateText) + engine::EnumName(SkillInfo.skillType));
-                return;
-            }
-            engine::Transform* parent = p->CenterPos.get() ? p->CenterPos.get() : p->transform();
-            engine::GameObject* copy = engine::Instantiate(templ, parent);
-            copy->transform()->SetLocalPosition(Vector3::zero());
-            if (auto* skill = copy->GetComponent<NewSkillBase>())
-                skill->Init(std::string(CombatConst::EnemyTag), p->AimPoint(), SkillInfo.damage);
-        },
-        this);
+    ReleaseBlendAfter(SkillInfo, 1.0f, [](PlayerLogic& p, engine::GameObject& templ, const BlendSkillInfo& info) {
+        engine::Transform* parent = p.CenterPos.get() ? p.CenterPos.get() : p.transform();
+        engine::GameObject* copy = engine::Instantiate(&templ, parent);
+        copy->transform()->SetLocalPosition(Vector3::zero());
+        if (auto* skill = copy->GetComponent<NewSkillBase>())
+            skill->Init(std::string(CombatConst::EnemyTag), p.AimPoint(), info.damage);
+    });
 }
 
 void PlayerLogic::PlayUISkillRelease(bool isActive) {

@@ -91,6 +91,11 @@ public:
     void OnDestroy() override;
 
 private:
+    // Makes the cast's copy once its release delay is over; the template is known to be set.
+    using BlendSpawn = void (*)(PlayerLogic& self, engine::GameObject& templ, const BlendSkillInfo& info);
+    // Shared release of a blend after d seconds: hides the release effect and the hands' picks, then
+    // plays the release sound and hands a set template to spawn (a missing one is logged).
+    void ReleaseBlendAfter(const BlendSkillInfo& SkillInfo, float d, BlendSpawn spawn);
     void FillPartners();
     static float ClampAround(float value, float base, float lo, float hi);
     bool isSkillAnimOver = false;
