@@ -16,7 +16,7 @@
 #include "engine/frontend/Frontend.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
-#include "framework/StartupTimeline.h"
+#include "flow/StartupTimeline.h"
 #include "app/AssetLocation.h"
 #include "app/Options.h"
 #include "app/SaveLoop.h"

@@ -11,8 +11,8 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/Physics2DWorld.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "lines/Line.h"
 #include "BuildPaths.h"
 

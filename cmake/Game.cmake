@@ -1,13 +1,13 @@
 # The game: one object library from the subsystem folders. Types register themselves from static
 # initialisers, so executables link every object file (object libraries, see game_link_whole).
-set(GAME_FOLDERS framework data combat lines screens sdk rewards)
+set(GAME_FOLDERS common data framework rewards sdk combat lines screens flow)
 set(GAME_SOURCES)
 foreach(folder IN LISTS GAME_FOLDERS)
   file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
   list(APPEND GAME_SOURCES ${folder_sources})
 endforeach()
 if(NOT GAME_DEBUG_OPTIONS)
-  list(FILTER GAME_SOURCES EXCLUDE REGEX "/framework/DebugOptions\\.cpp$")
+  list(FILTER GAME_SOURCES EXCLUDE REGEX "/flow/DebugOptions\\.cpp$")
 endif()
 if(GAME_SOURCES)
   add_library(game OBJECT ${GAME_SOURCES})

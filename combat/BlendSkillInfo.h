@@ -3,7 +3,7 @@
 // release sound, and the impact effect and sound on an enemy.
 #include <string>
 
-#include "combat/BlendSkillType.h"
+#include "common/BlendSkillType.h"
 #include "combat/PlayerAnimProperty.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"

@@ -5,8 +5,8 @@
 #include "combat/EnemyBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 
 void EnemyAttackState::OnEnter() {
     if (engine::Transform* t = enemy->Target()) {

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "combat/BlendSkillInfo.h"
-#include "combat/BlendSkillType.h"
+#include "common/BlendSkillType.h"
 #include "combat/EnemyAnimConstType.h"
 #include "combat/EnemyStateID.h"
 #include "combat/RagdollTool.h"
-#include "combat/SkillType.h"
+#include "common/SkillType.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"

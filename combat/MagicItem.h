@@ -3,7 +3,7 @@
 // overlay, and a click that reports the element.
 #include <vector>
 
-#include "combat/SkillType.h"
+#include "common/SkillType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/render/Sprite.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "combat/SkillType.h"
+#include "common/SkillType.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

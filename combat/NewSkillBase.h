@@ -3,7 +3,7 @@
 // tag; it makes projectiles under the combat map's skill root and turns their contacts into blend hits.
 #include <string>
 
-#include "combat/BlendSkillType.h"
+#include "common/BlendSkillType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "combat/BlendSkillInfo.h"
-#include "combat/BlendSkillType.h"
+#include "common/BlendSkillType.h"
 #include "combat/HandMagicShow.h"
 #include "combat/SkillBase.h"
-#include "combat/SkillType.h"
+#include "common/SkillType.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"

@@ -3,7 +3,7 @@
 // the target tag; a contact on an enemy becomes an element hit.
 #include <string>
 
-#include "combat/SkillType.h"
+#include "common/SkillType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

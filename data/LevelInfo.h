@@ -1,7 +1,7 @@
 #pragma once
 // The progress of one level type: the level to play next and the highest level reached. Saved inside the
 // player record (UserData).
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 
 class LevelInfo {
 public:

@@ -7,7 +7,7 @@
 
 #include "data/LevelInfo.h"
 #include "data/StorageBase.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 
 class UserData : public StorageBase<UserData> {
 public:

@@ -13,8 +13,8 @@
 #include "data/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SaveStore.h"
-#include "framework/CommonConst.h"
-#include "framework/EventUtil.h"
+#include "common/CommonConst.h"
+#include "common/EventUtil.h"
 
 namespace {
 

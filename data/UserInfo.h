@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/LevelInfo.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 
 class UserInfo {
 public:

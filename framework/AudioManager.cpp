@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 #include "framework/SettingUtilty.h"
 #include "framework/SoundName.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 
 class CommonTool : public engine::Behaviour {
     ENGINE_TYPE(CommonTool, engine::Behaviour)

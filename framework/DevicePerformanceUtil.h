@@ -4,7 +4,7 @@
 // here for the renderer to read (CurrentQuality, CurrentQualityPreset).
 #include <functional>
 
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 
 class DevicePerformanceUtil {
 public:

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 #include "framework/Utilities.h"
 
 void FSMSystem::AddState(EnumKey id, std::shared_ptr<FSMState> state) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "framework/EnumKey.h"
+#include "common/EnumKey.h"
 #include "framework/FSMState.h"
 
 class FSMSystem {

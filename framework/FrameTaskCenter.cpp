@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/FrameTaskHost.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 
 namespace {
 engine::Ref<FrameTaskHost>& HostRef() {

@@ -15,7 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/ComponentSingleton.h"
 #include "framework/FSMSystem.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 
 class LauncherStart;
 class LauncherMain;

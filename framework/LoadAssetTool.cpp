@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 #include "framework/ICurrencyShow.h"
 #include "framework/IUINewSkinGet.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "framework/ConstConfig.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 
 namespace {
 class LogToolReset : public engine::EngineSystem {

@@ -1,6 +1,6 @@
 #include "framework/NativeTool.h"
 
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 
 void NativeTool::SetNativeBridge(NativeBridge bridge) {
     nativeClass = std::move(bridge);

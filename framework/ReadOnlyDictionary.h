@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 
 template <typename TKey, typename TValue, typename Map = std::map<TKey, TValue>>
 class ReadOnlyDictionary {

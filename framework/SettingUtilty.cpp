@@ -2,7 +2,7 @@
 
 #include "data/UserInfo.h"
 #include "engine/storage/Prefs.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 #include "framework/NativeTool.h"
 
 void SettingUtilty::SetVolumes(Volumes hooks) { volumes = std::move(hooks); }

@@ -5,7 +5,7 @@
 // under the GameConst volume keys.
 #include <functional>
 
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 
 class SettingUtilty {
 public:

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 
 class UIMaskMgr : public engine::Behaviour {
     ENGINE_TYPE(UIMaskMgr, engine::Behaviour)

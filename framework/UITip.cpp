@@ -5,7 +5,7 @@
 #include "engine/tween/TweenTargets.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 #include "framework/NodeHelp.h"
 
 ENGINE_REGISTER_TYPE(UITip) {

@@ -2,7 +2,7 @@
 // How the form manager treats one form: the layer it lives in, how showing and closing it treats the
 // other forms, the mask behind it when it is a pop-up, and whether showing it empties the form stack.
 #include "engine/core/Serialize.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 
 struct UIType {
     // Empty the form stack before this form is shown.

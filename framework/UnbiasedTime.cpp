@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 
 ENGINE_REGISTER_TYPE(UnbiasedTime) { t.Field("timeOffset", &UnbiasedTime::timeOffset); }
 

@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 #include "framework/UnbiasedTime.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 
 namespace engine {
 class Canvas;

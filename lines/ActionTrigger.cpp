@@ -6,9 +6,9 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/AudioManager.h"
-#include "framework/EventUtil.h"
+#include "common/EventUtil.h"
 #include "framework/GameController.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 #include "framework/Utilities.h"
 
 using namespace engine;

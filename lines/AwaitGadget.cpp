@@ -3,8 +3,8 @@
 #include "data/UserInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 
 ENGINE_REGISTER_TYPE(AwaitGadget) {}
 

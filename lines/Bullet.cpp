@@ -1,8 +1,8 @@
 #include "lines/Bullet.h"
 
 #include "engine/core/GameObject.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 
 using namespace engine;
 

@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "framework/EventUtil.h"
-#include "framework/GameConst.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameConst.h"
+#include "common/GameEnums.h"
 
 using namespace engine;
 

@@ -4,8 +4,8 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "lines/Line.h"
 #include "lines/LinesDrawer.h"
 

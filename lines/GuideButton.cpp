@@ -1,6 +1,6 @@
 #include "lines/GuideButton.h"
 
-#include "framework/EventUtil.h"
+#include "common/EventUtil.h"
 
 ENGINE_REGISTER_TYPE(GuideButton) {
     t.Field("btn", &GuideButton::btn);

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/ui/Button.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 
 class GuideButton : public engine::Behaviour {
     ENGINE_TYPE(GuideButton, engine::Behaviour)

@@ -1,6 +1,6 @@
 #include "lines/GuideEvent.h"
 
-#include "framework/EventUtil.h"
+#include "common/EventUtil.h"
 
 ENGINE_REGISTER_TYPE(GuideEvent) {
     t.Field("uiEventID", &GuideEvent::uiEventID);

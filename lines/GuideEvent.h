@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneEvent.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 
 class GuideEvent : public engine::Behaviour {
     ENGINE_TYPE(GuideEvent, engine::Behaviour)

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "framework/LoadAssetTool.h"
 #include "lines/ModelCtrl.h"
 

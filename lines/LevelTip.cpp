@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
-#include "framework/EventUtil.h"
-#include "framework/GameConst.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameConst.h"
+#include "common/GameEnums.h"
 #include "lines/LevelTipManager.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "lines/LinesConst.h"
 #include "sdk/SDKUtilityTool.h"
 

@@ -5,8 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTargets.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "lines/HelpPlayer.h"
 
 using namespace engine;

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "framework/EventUtil.h"
-#include "framework/GameConst.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameConst.h"
+#include "common/GameEnums.h"
 #include "lines/LevelTrigger.h"
 
 using namespace engine;

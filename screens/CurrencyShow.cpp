@@ -9,7 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 #include "framework/SettingUtilty.h"
 
 ENGINE_REGISTER_TYPE(CurrencyShow) {}

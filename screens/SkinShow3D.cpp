@@ -8,7 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 #include "framework/NodeHelp.h"
 #include "lines/ModelCtrl.h"
 #include "screens/SkinTable.h"

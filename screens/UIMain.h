@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/ui/EventHandlers.h"
-#include "combat/SkillType.h"
+#include "common/SkillType.h"
 #include "framework/BaseUIForm.h"
 
 namespace engine {

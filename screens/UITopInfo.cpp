@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/EventUtil.h"
+#include "common/EventUtil.h"
 #include "lines/PairItemActive.h"
 #include "framework/LoadAssetTool.h"
 #include "framework/NodeHelp.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "combat/MapManager.h"
-#include "combat/SkillType.h"
+#include "common/SkillType.h"
 #include "combat/SkillProgress.h"
 #include "data/LanguageTool.h"
 #include "data/LevelInfo.h"
@@ -14,8 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "framework/Utilities.h"
 #include "lines/PairItemActive.h"
 #include "screens/UIFindChild.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "data/LanguageTool.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "framework/LogTool.h"
 #include "framework/UIManager.h"
 #include "sdk/ORXParams.h"

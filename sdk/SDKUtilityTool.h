@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/BlendSkillType.h"
+#include "common/BlendSkillType.h"
 #include "sdk/ORXParams.h"
 #include "sdk/ORXSDKEnums.h"
-#include "combat/SkillType.h"
+#include "common/SkillType.h"
 #include "sdk/WangZhuangType.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // whole group through its own reaction; a blend without a row or effect still ends the group.
 #include "CombatFixture.h"
 #include "combat/BlendSkillConfig.h"
-#include "combat/NewSkillType.h"
+#include "common/NewSkillType.h"
 #include "combat/NewSkillBase.h"
 #include "combat/RagdollTool.h"
 #include "engine/core/Log.h"

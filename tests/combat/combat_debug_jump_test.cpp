@@ -5,7 +5,7 @@
 
 #include "CombatFixture.h"
 #include "engine/debug/DebugConsole.h"
-#include "framework/DebugOptions.h"
+#include "flow/DebugOptions.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "CombatFixture.h"
-#include "combat/NewSkillType.h"
+#include "common/NewSkillType.h"
 #include "engine/frontend/Frontend.h"
 #include "engine/frontend/OffscreenTarget.h"
 

@@ -4,13 +4,13 @@
 #include <set>
 
 #include "CombatFixture.h"
-#include "combat/BlendSkillType.h"
-#include "combat/NewSkillType.h"
+#include "common/BlendSkillType.h"
+#include "common/NewSkillType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "framework/ABResourceManager.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 
 namespace {
 

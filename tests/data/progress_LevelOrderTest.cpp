@@ -10,7 +10,7 @@
 #include "data/LevelCfgMgr.h"
 #include "data/UserInfo.h"
 #include "engine/core/Log.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 #include "tests/data/saved_StoreFixture.h"
 
 namespace {

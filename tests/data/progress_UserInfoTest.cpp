@@ -14,8 +14,8 @@
 #include "data/UserData.h"
 #include "data/UserInfo.h"
 #include "engine/storage/SaveStore.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "tests/data/saved_StoreFixture.h"
 
 namespace {

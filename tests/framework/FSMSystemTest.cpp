@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/FSMSystem.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 #include "support/EngineTest.h"
 
 namespace {

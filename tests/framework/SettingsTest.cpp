@@ -15,7 +15,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveStore.h"
 #include "framework/DevicePerformanceUtil.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 #include "framework/LogTool.h"
 #include "framework/NativeTool.h"
 #include "framework/SettingUtilty.h"

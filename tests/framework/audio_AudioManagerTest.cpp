@@ -22,7 +22,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveStore.h"
 #include "framework/AudioManager.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 #include "framework/SettingUtilty.h"
 #include "framework/SoundName.h"
 #include "support/EngineTest.h"

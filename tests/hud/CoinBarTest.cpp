@@ -9,7 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/EventUtil.h"
+#include "common/EventUtil.h"
 #include "framework/LoadAssetTool.h"
 #include "rewards/MMOAPIRequestManager.h"
 #include "rewards/MMOModule.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "framework/EventUtil.h"
+#include "common/EventUtil.h"
 #include "lines/GuideButton.h"
 #include "lines/GuideController.h"
 #include "lines/GuideEvent.h"

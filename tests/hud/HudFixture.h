@@ -28,7 +28,7 @@
 #include "engine/ui/Screen.h"
 #include "framework/NodeHelp.h"
 #include "framework/UIManager.h"
-#include "rewards/MMOManager.h"
+#include "sdk/MMOManager.h"
 #include "rewards/MMOUserData.h"
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceDefault.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "framework/CommonConst.h"
+#include "common/CommonConst.h"
 #include "framework/NodeHelp.h"
 #include "framework/UIManager.h"
 #include "lines/GuideController.h"
@@ -22,8 +22,8 @@
 #include "screens/UIWin.h"
 #include "sdk/ORXSDKCallback.h"
 #include "engine/ui/Image.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "rewards/IMMOAgent.h"
 #include "rewards/MMOAgentManager.h"
 #include "rewards/MMOCalendar.h"
-#include "rewards/MMOManager.h"
+#include "sdk/MMOManager.h"
 #include "rewards/MMOUserData.h"
 #include "rewards/MMOUtils.h"
 #include "support/GameFolderTest.h"

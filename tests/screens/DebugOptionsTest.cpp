@@ -7,9 +7,9 @@
 
 #include "data/UserInfo.h"
 #include "engine/debug/DebugConsole.h"
-#include "framework/DebugOptions.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "flow/DebugOptions.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "framework/UITip.h"
 #include "sdk/SDKUtilityTool.h"
 #include "tests/screens/ScreensFixture.h"

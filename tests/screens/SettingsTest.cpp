@@ -8,7 +8,7 @@
 #include "engine/platform/IPlatform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 #include "framework/NodeHelp.h"
 #include "framework/SettingUtilty.h"
 #include "screens/UIBuyKey.h"

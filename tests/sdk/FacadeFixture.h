@@ -22,7 +22,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveStore.h"
 #include "framework/AudioManager.h"
-#include "rewards/MMOManager.h"
+#include "sdk/MMOManager.h"
 #include "rewards/MMOUserData.h"
 
 class FacadeTest : public SdkTest {

@@ -12,8 +12,8 @@
 
 #include "FacadeFixture.h"
 #include "engine/core/Log.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "rewards/MMOConstConfig.h"
 #include "rewards/MMOModule.h"
 #include "rewards/MMOUILoading.h"

@@ -13,7 +13,7 @@
 #include "StartupFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "framework/MainState.h"
+#include "flow/MainState.h"
 #include "rewards/MMOUILoading.h"
 #include "BuildPaths.h"
 

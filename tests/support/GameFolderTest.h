@@ -19,7 +19,7 @@
 #include "engine/platform/TestPlatform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveStore.h"
-#include "rewards/MMOManager.h"
+#include "sdk/MMOManager.h"
 #include "rewards/MMOUserData.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"

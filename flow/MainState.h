@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "framework/FSMState.h"
-#include "framework/LauncherMain.h"
+#include "flow/LauncherMain.h"
 
 class MainState : public FSMState {
 public:

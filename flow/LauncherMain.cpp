@@ -1,4 +1,4 @@
-#include "framework/LauncherMain.h"
+#include "flow/LauncherMain.h"
 
 #include <memory>
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "framework/EnumKey.h"
-#include "framework/EventSender.h"
+#include "common/EnumKey.h"
+#include "common/EventSender.h"
 
 class EventUtil {
 public:

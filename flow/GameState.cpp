@@ -1,4 +1,4 @@
-#include "framework/GameState.h"
+#include "flow/GameState.h"
 
 #include "engine/core/Log.h"
 #include "framework/AudioManager.h"

@@ -1,4 +1,4 @@
-#include "framework/DebugOptions.h"
+#include "flow/DebugOptions.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 #include "data/UserInfo.h"
 #include "engine/core/Log.h"
 #include "engine/debug/DebugConsole.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "framework/UIManager.h"
 #include "sdk/SDKUtilityTool.h"
 

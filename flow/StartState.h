@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "framework/FSMState.h"
-#include "framework/LauncherStart.h"
+#include "flow/LauncherStart.h"
 
 class StartState : public FSMState {
 public:

@@ -1,4 +1,4 @@
-#include "framework/StartupTimeline.h"
+#include "flow/StartupTimeline.h"
 
 #include <cstdint>
 #include <locale>

@@ -1,8 +1,8 @@
-#include "framework/LauncherStart.h"
+#include "flow/LauncherStart.h"
 
 #include "engine/core/Log.h"
 #include "framework/GameController.h"
-#include "framework/GameEnums.h"
+#include "common/GameEnums.h"
 
 ENGINE_REGISTER_TYPE(LauncherStart) {}
 

@@ -1,4 +1,4 @@
-#include "framework/EventUtil.h"
+#include "common/EventUtil.h"
 
 #include <atomic>
 #include <exception>
@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "framework/GameConst.h"
+#include "common/GameConst.h"
 #include "framework/Utilities.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "rewards/MMOManager.h"
+#include "sdk/MMOManager.h"
 
 #include <any>
 
@@ -7,8 +7,8 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "framework/AudioManager.h"
-#include "framework/EventUtil.h"
-#include "framework/GameEnums.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "framework/UIManager.h"
 #include "sdk/ORXParams.h"
 #include "sdk/ORXSDKManager.h"

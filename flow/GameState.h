@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "framework/FSMState.h"
-#include "framework/LauncherGame.h"
+#include "flow/LauncherGame.h"
 
 class GameState : public FSMState {
 public:

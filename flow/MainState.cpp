@@ -1,4 +1,4 @@
-#include "framework/MainState.h"
+#include "flow/MainState.h"
 
 #include "engine/core/Log.h"
 #include "framework/GameController.h"

@@ -1,4 +1,4 @@
-#include "framework/StartState.h"
+#include "flow/StartState.h"
 
 #include "engine/core/Log.h"
 
