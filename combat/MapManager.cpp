@@ -15,7 +15,6 @@
 #include "common/CommonConst.h"
 #include "common/EventUtil.h"
 #include "common/GameEnums.h"
-#include "flow/MainState.h"
 #include "framework/SettingUtilty.h"
 #include "framework/UIManager.h"
 #include "framework/Utilities.h"
@@ -215,10 +214,10 @@ void MapManager::Faill() {
 void MapManager::Next() {
     engine::SceneManager::LoadScene(engine::EnumName(SceneState::Main));
     UIManager* ui = UIManager::GetInstance();
-    ui->CloseUIForms(MainState::MainFormName);
-    ui->CloseUIForms(MainState::SecondFormName);
-    ui->ShowUIForms(MainState::MainFormName);
-    ui->ShowUIForms(MainState::SecondFormName);
+    ui->CloseUIForms(CommonConst::UIMainForm);
+    ui->CloseUIForms(CommonConst::UIFixedForm);
+    ui->ShowUIForms(CommonConst::UIMainForm);
+    ui->ShowUIForms(CommonConst::UIFixedForm);
 }
 
 void MapManager::Back2Home() {

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "common/GameConst.h"
-#include "framework/Utilities.h"
+#include "common/TextFormat.h"
 
 namespace {
 
@@ -48,9 +48,9 @@ void EventUtil::SendMessage(EnumKey eventType, std::any eventArg) {
     try {
         sender().SendMessage(eventType, eventArg);
     } catch (const std::exception& e) {
-        engine::Log::Error(Utilities::FormatText(GameConst::EventHandlerFailedText, eventType.Name()) +
+        engine::Log::Error(text::Fill(GameConst::EventHandlerFailedText, {eventType.Name()}) +
                            e.what());
     } catch (...) {
-        engine::Log::Error(Utilities::FormatText(GameConst::EventHandlerFailedText, eventType.Name()));
+        engine::Log::Error(text::Fill(GameConst::EventHandlerFailedText, {eventType.Name()}));
     }
 }

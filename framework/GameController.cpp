@@ -12,20 +12,13 @@
 #include "framework/ABResourceManager.h"
 #include "framework/AudioManager.h"
 #ifdef GAME_DEBUG_OPTIONS
-#include "flow/DebugOptions.h"
 #endif
-#include "flow/GameState.h"
-#include "flow/LauncherGame.h"
-#include "flow/LauncherMain.h"
-#include "flow/LauncherStart.h"
-#include "flow/MainState.h"
+#include "framework/ISceneFlow.h"
 #include "framework/ObjectPool.h"
-#include "flow/StartState.h"
 #include "framework/Timer.h"
 #include "framework/UIManager.h"
 #include "framework/UITransition.h"
 #include "framework/Utilities.h"
-#include "sdk/SDKUtilityTool.h"
 
 using engine::Log;
 using engine::LogLevel;
@@ -91,9 +84,13 @@ void GameController::Awake() {
 void GameController::SdkInit() {
     mIsSdkInitRequested = true;
     engine::Ref<GameController> self(this);
-    SDKUtilityTool::InitSDK([self] {
+    auto init = [self] {
         if (GameController* controller = self.get()) controller->Init();
-    });
+    };
+    if (ISceneFlow* flow = ISceneFlow::Installed())
+        flow->InitSdk(init);
+    else
+        init();
 }
 
 void GameController::Init() {
@@ -112,12 +109,8 @@ void GameController::Init() {
     else
         Log::Error(NoBundleLoaderText);
 
-    mLauncherStart = root->GetComponentInChildren<LauncherStart>(true);
-    mLauncherMain = root->GetComponentInChildren<LauncherMain>(true);
-    mLauncherGame = root->GetComponentInChildren<LauncherGame>(true);
-    if (!mLauncherStart) Log::Format(LogLevel::Error, NoLauncherText, LauncherStart::StaticType().name);
-    if (!mLauncherMain) Log::Format(LogLevel::Error, NoLauncherText, LauncherMain::StaticType().name);
-    if (!mLauncherGame) Log::Format(LogLevel::Error, NoLauncherText, LauncherGame::StaticType().name);
+    ISceneFlow* flow = ISceneFlow::Installed();
+    if (flow) flow->FindLaunchers(*this);
 
     mObjectPool = root->GetComponentInChildren<ObjectPool>(true);
     if (ObjectPool* pool = mObjectPool.get())
@@ -132,9 +125,7 @@ void GameController::Init() {
     else
         Log::Format(LogLevel::Error, NoWinFxText, WinFxNodeName);
 
-#ifdef GAME_DEBUG_OPTIONS
-    DebugOptions::Register(this);
-#endif
+    if (flow) flow->RegisterDebugOptions(*this);
 
     if (!ConfigManager::LoadConfig(CfgDataFileName))
         Log::Format(LogLevel::Error, NoTablesText, CfgDataFileName);
@@ -152,9 +143,7 @@ void GameController::Init() {
     }
 
     mFSM = std::make_unique<FSMSystem>();
-    mFSM->AddState(SceneState::Start, std::make_shared<StartState>(mFSM.get(), mLauncherStart.get()));
-    mFSM->AddState(SceneState::Main, std::make_shared<MainState>(mFSM.get(), mLauncherMain.get()));
-    mFSM->AddState(SceneState::Game, std::make_shared<GameState>(mFSM.get(), mLauncherGame.get()));
+    if (flow) flow->AddStates(*this, *mFSM);
     if (FSMState* current = mFSM->CurrentState()) current->OnEnter();
 }
 
@@ -201,3 +190,13 @@ SceneState GameController::GameSceneState() const {
     if (!mFSM) return SceneState::Start;
     return mFSM->CurrentStateID().As<SceneState>().value_or(SceneState::Start);
 }
+
+namespace {
+ISceneFlow*& InstalledFlow() {
+    static ISceneFlow* flow = nullptr;
+    return flow;
+}
+}  // namespace
+
+void ISceneFlow::Install(ISceneFlow* flow) { InstalledFlow() = flow; }
+ISceneFlow* ISceneFlow::Installed() { return InstalledFlow(); }

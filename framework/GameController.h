@@ -54,7 +54,7 @@ public:
         "GameController: scene change to {0} before the start-up built the state machine";
     static constexpr std::string_view ChangeSceneText = "GameController: change scene to ";
 
-    // Set by Init.
+    // Set by Init (the launchers by the scene flow, see ISceneFlow).
     engine::Ref<ObjectPool> mObjectPool;
     engine::Ref<LauncherStart> mLauncherStart;
     engine::Ref<LauncherMain> mLauncherMain;

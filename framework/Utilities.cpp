@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/TextFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -33,18 +34,7 @@ std::string FloatText(float v) {
 }  // namespace
 
 std::string Utilities::FormatText(std::string_view format, std::string_view arg) {
-    constexpr std::string_view kPlaceholder = "{0}";
-    std::string out;
-    out.reserve(format.size() + arg.size());
-    size_t from = 0;
-    for (size_t at = format.find(kPlaceholder); at != std::string_view::npos;
-         at = format.find(kPlaceholder, from)) {
-        out.append(format.substr(from, at - from));
-        out.append(arg);
-        from = at + kPlaceholder.size();
-    }
-    out.append(format.substr(from));
-    return out;
+    return text::Fill(format, {arg});
 }
 
 std::string Utilities::NumForShort(int pNum) { return std::to_string(pNum); }

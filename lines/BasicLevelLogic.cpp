@@ -14,11 +14,12 @@
 #include "common/GameConst.h"
 #include "framework/GameController.h"
 #include "common/GameEnums.h"
+#include "framework/BaseUIForm.h"
 #include "framework/UIManager.h"
+#include "lines/ILevelHud.h"
 #include "lines/LevelTipManager.h"
 #include "lines/LinesConst.h"
 #include "lines/LinesDrawer.h"
-#include "screens/UIGame.h"
 #include "sdk/ADHelper.h"
 #include "sdk/SDKUtilityTool.h"
 
@@ -55,7 +56,7 @@ LevelInfo BasicLevelLogic::Advanced(LevelInfo info, int lv) {
     return info;
 }
 
-void BasicLevelLogic::Init(UIGame* form) {
+void BasicLevelLogic::Init(BaseUIForm* form) {
     gameForm = form;
     curLvID = UserInfo::GetLvIDByLevelType(GetInfoByLevelType().CurSelectLv, LevelType::Basic);
     if (ADHelper* ad = ADHelper::Instance()) ad->launcherLevelNum = curLvID;
@@ -65,7 +66,7 @@ void BasicLevelLogic::Init(UIGame* form) {
 }
 
 void BasicLevelLogic::LoadLv() {
-    if (UIGame* form = gameForm.get()) form->RefreshUI();
+    if (auto* hud = dynamic_cast<ILevelHud*>(gameForm.get())) hud->RefreshUI();
     if (LevelTipManager* tips = LevelTipManager::Instance()) tips->CloseLvTip();
     LoadLv(curLvID);
     if (ADHelper* ad = ADHelper::Instance()) ad->EnterLevel(curLvID);

@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "framework/ComponentSingleton.h"
 
+class BaseUIForm;
 class LevelInfo;
-class UIGame;
 
 class BasicLevelLogic : public ComponentSingleton<BasicLevelLogic> {
     ENGINE_TYPE(BasicLevelLogic, engine::Behaviour)
@@ -19,14 +19,15 @@ public:
     static constexpr std::string_view NoTemplateText = "BasicLevelLogic: no level template at ";
     static constexpr std::string_view BadJumpText = "BasicLevelLogic: refused a jump to level ";
 
-    engine::Ref<UIGame> gameForm;
+    // The line-drawing HUD (an ILevelHud), refilled at every level load.
+    engine::Ref<BaseUIForm> gameForm;
     int curLvID = 0;
     engine::Ref<engine::GameObject> levelTemplate;
     engine::Ref<engine::GameObject> levelInstance;
 
     void OnDestroy() override;
 
-    void Init(UIGame* form);
+    void Init(BaseUIForm* form);
     void LoadLv();
     void LoadLv(int lvID);
     void UnloadOldLvObject();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/BaseUIForm.h"
+#include "lines/ILevelHud.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,7 @@ class Transform;
 class Countdown;
 class LevelInfo;
 
-class UIGame : public BaseUIForm {
+class UIGame : public BaseUIForm, public ILevelHud {
     ENGINE_TYPE(UIGame, BaseUIForm)
 public:
     static constexpr std::string_view LevelWordKey = "LevelWord";
@@ -42,7 +43,7 @@ public:
     void Exit() override;
     void Update() override;
 
-    void RefreshUI();
+    void RefreshUI() override;
     void ReplayGame(bool isReplayClick);
     void ResultImgAnim(engine::Transform* picture, std::function<void()> callback);
     void NewPlayerManage(const LevelInfo& record);

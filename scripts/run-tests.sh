@@ -3,6 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/check-layers.sh
 build=build
 flags=(-DGAME_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
