@@ -103,8 +103,6 @@ public:
     // left out. Missing fields keep their defaults; a field of the wrong kind keeps its default too and is
     // logged (Load then sets the stored copy aside).
     void ToJson(nlohmann::json& out) const {
-        static_assert(!engine::storage_detail::FieldListRecord<T>,
-                      "keep StoreFields private, or the store would skip the data version");
         engine::WriteField(out, DataVersionField, mDataVersion);
         T::StoreFields(static_cast<const T&>(*this), [&out](std::string_view name, const auto& field) {
             if constexpr (engine::storage_detail::IsOptional<std::remove_cvref_t<decltype(field)>>::value) {

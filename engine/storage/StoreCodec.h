@@ -2,7 +2,8 @@
 // How typed values become JSON in the stores. StoreCodec<T> handles numbers, bools, texts, enums (named
 // enums by name), std::vector, std::map / std::unordered_map (text, integer and enum keys become object
 // keys), std::optional, nlohmann::json, records with `void ToJson(nlohmann::json&) const` and
-// `FromJson(const nlohmann::json&)` members, records that list their fields once (FieldListRecord, below),
+// `FromJson(const nlohmann::json&)` members, records that list their fields once (FieldListRecord, below;
+// a record that also has ToJson/FromJson is stored through those, so a base can add fields of its own),
 // and any type nlohmann can convert (to_json/from_json found by
 // argument-dependent lookup). Specialise StoreCodec<T> (Write/Read) or StoreKeyCodec<K> for other types.
 #include <charconv>
@@ -194,12 +195,12 @@ struct StoreCodec {
             for (const auto& [key, item] : value)
                 StoreCodec<typename T::mapped_type>::Write(
                     out[StoreKeyCodec<typename T::key_type>::Write(key)], item);
-        } else if constexpr (FieldListRecord<T>) {
-            out = nlohmann::json::object();
-            T::StoreFields(value, [&out](std::string_view name, const auto& field) { WriteField(out, name, field); });
         } else if constexpr (JsonRecord<T>) {
             out = nlohmann::json::object();
             value.ToJson(out);
+        } else if constexpr (FieldListRecord<T>) {
+            out = nlohmann::json::object();
+            T::StoreFields(value, [&out](std::string_view name, const auto& field) { WriteField(out, name, field); });
         } else if constexpr (NlohmannConvertible<T>) {
             out = value;
         } else {
@@ -266,10 +267,6 @@ struct StoreCodec {
                 value.insert_or_assign(std::move(key), std::move(decoded));
             }
             return true;
-        } else if constexpr (FieldListRecord<T>) {
-            if (!in.is_object()) return false;
-            T::StoreFields(value, [&in](std::string_view name, auto& field) { ReadRecordField(in, name, field); });
-            return true;
         } else if constexpr (JsonRecord<T>) {
             if (!in.is_object()) return false;
             if constexpr (std::same_as<decltype(value.FromJson(in)), bool>) {
@@ -278,6 +275,10 @@ struct StoreCodec {
                 value.FromJson(in);
                 return true;
             }
+        } else if constexpr (FieldListRecord<T>) {
+            if (!in.is_object()) return false;
+            T::StoreFields(value, [&in](std::string_view name, auto& field) { ReadRecordField(in, name, field); });
+            return true;
         } else if constexpr (NlohmannConvertible<T>) {
             in.get_to(value);  // throws on a mismatch; the stores catch it
             return true;
