@@ -75,6 +75,21 @@ TEST_F(SmallPopupsTest, ProfileEditorRefusesAnEmptyNameAndSavesOtherwise) {
     EXPECT_EQ(MMOUserData::Instance()->Username(), "Trinity");
 }
 
+// A module player who never gave a name registers through the profile editor: the HUD's level bar,
+// hidden until then, shows once the name is submitted.
+TEST_F(SmallPopupsTest, RegisteringInTheProfileEditorShowsTheLevelBar) {
+    LogIn("");
+    MakeHud();
+    ASSERT_FALSE(MMOUserData::Instance()->HasRegistered());
+    EXPECT_FALSE(bar->IsShown());
+    OpenFill();
+    Type("Morpheus");
+    ASSERT_TRUE(SubmitFill());
+    EXPECT_TRUE(MMOUserData::Instance()->HasRegistered());
+    EXPECT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->Spots().size(), 4u);
+}
+
 TEST_F(SmallPopupsTest, ANameWhoseSendFailedIsSentAgainEvenWhenUnchanged) {
     LogIn("Neo");
     OpenFill();
@@ -128,7 +143,7 @@ TEST_F(SmallPopupsTest, RedeemIntoANewGroupAnnouncesTheNextTask) {
     ASSERT_GE(index, 0);
     list->Redeem(index);
     ASSERT_TRUE(Open<MMOUINewTask>());
-    EXPECT_EQ(TextOf(Part<engine::Text, MMOUINewTask>("Panel/TxtContent")), "Next: watch 5 videos today.");
+    EXPECT_EQ(TextOf(Part<engine::Text, MMOUINewTask>("Panel/TxtContent")), "New task: get into the top 100.");
     EXPECT_TRUE(Form<MMOUINewTask>()->gameObject()->FindChild("Panel/ImgTaskIcon")->activeSelf());
     RunFrames(0.4f);
     Snapshot("new_task");
