@@ -109,12 +109,14 @@ TEST_F(GuideTest, TapsThroughTheHoleReachTheControlsBeneathAndMoveTheGuideOn) {
     // Step 1: the daily widget's open button, in the hub, beneath the guide.
     MMODailyTask* daily = HubDaily();
     ASSERT_NE(daily, nullptr);
+    Snapshot("guide_step1");
     TapThroughHole(daily->OpenButton());
     RunFrames(0.5f);
     EXPECT_TRUE(Open<MMOUIDailyClaim>());
     ASSERT_EQ(Guide()->StepIndex(), 2);
 
     // Step 2: the claim button pays once.
+    Snapshot("guide_step2");
     TapThroughHole(Part<engine::Button, MMOUIDailyClaim>("Panel/BtnClaim"));
     EXPECT_EQ(agent.diamond, 1050);
     ASSERT_EQ(Guide()->StepIndex(), 3);
@@ -127,6 +129,7 @@ TEST_F(GuideTest, TapsThroughTheHoleReachTheControlsBeneathAndMoveTheGuideOn) {
     ASSERT_EQ(Guide()->StepIndex(), 4);
 
     // Step 4: the hub's exit button closes the hub.
+    Snapshot("guide_step4");
     TapThroughHole(Part<engine::Button, MMOUIMain>("Panel/BtnExit"));
     RunFrames(0.5f);
     EXPECT_FALSE(Open<MMOUIMain>());
