@@ -108,6 +108,7 @@ TEST_F(InvitationsTest, AnAcceptedCodeRefreshesTheHudAtOnce) {
     ASSERT_FALSE(module->IsAccessible());
     EXPECT_FALSE(btns->HubButton()->gameObject()->activeSelf());
     EXPECT_FALSE(bar->IsShown());
+    Snapshot("hud_before_invitation");
     ASSERT_TRUE(Tap(btns->InvitationButton()));
     RunFrames(0.4f);
     ASSERT_TRUE(Open<MMOUIInviteVerify>());
