@@ -222,6 +222,20 @@ TEST_F(MMOModuleOnTest, AStartWhileTheGuideShowsDoesNotOpenItAgain) {
     EXPECT_FALSE(Open<MMOUIGuide>());
 }
 
+TEST_F(MMOModuleOnTest, AStartWhileTheFirstFillShowsDoesNotOpenItAgain) {
+    agent.configByKey["MMOMovieSwitch"] = "0";
+    StartUp();
+    ASSERT_TRUE(WaitFor([this] { return initOver == 1 && Open<MMOUIFirstFill>(); }, 5));
+    auto* input = UI()->GetUI<MMOUIFirstFill>()->gameObject()->FindChild("Panel/IptUsername")->GetComponent<engine::InputField>();
+    input->SetText("Ne");
+    const int entersBefore = enters;
+    module->StartGame(nullptr);
+    Frame();
+    EXPECT_TRUE(Open<MMOUIFirstFill>());
+    EXPECT_EQ(input->text(), "Ne");  // not opened afresh
+    EXPECT_EQ(enters, entersBefore);
+}
+
 TEST_F(MMOModuleOnTest, MovieEndsByItselfAfterTwentyOneSeconds) {
     MMOUserData::Instance()->SetUsername("Neo");
     MMOUserData::Instance()->FinishGuide();

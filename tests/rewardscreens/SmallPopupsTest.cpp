@@ -1,5 +1,6 @@
 // The module's small pop-ups: the profile editor (its refusals, saving, the request to the service and
 // its resend after a failure), the toast, the new-task announcement and the contact link.
+#include <cstdlib>
 #include <string>
 
 #include "RewardScreensTest.h"
@@ -88,6 +89,37 @@ TEST_F(SmallPopupsTest, RegisteringInTheProfileEditorShowsTheLevelBar) {
     EXPECT_TRUE(MMOUserData::Instance()->HasRegistered());
     EXPECT_TRUE(bar->IsShown());
     EXPECT_EQ(bar->Spots().size(), 4u);
+}
+
+// The choice not made is drawn grey on screen, the one made in its colour.
+TEST_F(SmallPopupsTest, TheProfileEditorDrawsTheChoiceNotMadeInGrey) {
+    LogIn("Neo");
+    OpenFill();
+    auto pixelOf = [this](const char* path) {
+        auto* rect = Part<engine::RectTransform, MMOUIFill>(path);
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(rect);
+        // Near the icon's corner, off its mark; pixel rows run from the top.
+        return mTarget.ReadPixel(static_cast<int>(r.x + 6), 960 - static_cast<int>(r.y + 6));
+    };
+    struct Case {
+        const char* tap;
+        const char* gray;
+        const char* colour;
+    };
+    const Case cases[] = {{"Panel/BtnFemale", "Panel/BtnMale/Images/Icon", "Panel/BtnFemale/Images/Icon"},
+                          {"Panel/BtnMale", "Panel/BtnFemale/Images/Icon", "Panel/BtnMale/Images/Icon"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tap);
+        ASSERT_TRUE(Tap(Part<engine::Button, MMOUIFill>(c.tap)));
+        Frame();
+        ASSERT_TRUE(mFrontend.RenderOffscreen(mTarget));
+        const engine::Color32 gray = pixelOf(c.gray);
+        EXPECT_NEAR(gray.r, gray.g, 2);
+        EXPECT_NEAR(gray.g, gray.b, 2);
+        EXPECT_GT(gray.r, 60);  // grey, not dark
+        const engine::Color32 colour = pixelOf(c.colour);
+        EXPECT_GT(std::abs(colour.r - colour.b), 40) << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
+    }
 }
 
 TEST_F(SmallPopupsTest, ANameWhoseSendFailedIsSentAgainEvenWhenUnchanged) {
