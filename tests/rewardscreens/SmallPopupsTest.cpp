@@ -6,6 +6,7 @@
 #include "RewardScreensTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "rewards/MMOTableTask.h"
 #include "rewards/MMOTaskList.h"
 #include "rewards/MMOUIFill.h"
 #include "rewards/MMOUIHelp.h"
@@ -186,6 +187,36 @@ TEST_F(SmallPopupsTest, RedeemIntoANewGroupAnnouncesTheNextTask) {
     ASSERT_TRUE(Tap(Part<engine::Button, MMOUINewTask>("Panel/BtnOK")));
     RunFrames(0.4f);
     EXPECT_FALSE(Open<MMOUINewTask>());
+}
+
+// A chain that steps into the shipped rank row from another group announces it with the points still
+// missing filled in.
+TEST_F(SmallPopupsTest, ARankAnnouncementTellsThePointsStillMissing) {
+    LogIn();
+    const MMODataTask* rank = MMOTableTask::Instance()->GetData(212);
+    ASSERT_NE(rank, nullptr);
+    const std::string desc = rank->TaskDesc;
+    MMOTableTask::LoadFromText(R"({"mDataList":[
+        {"TaskID":202,"GroupID":3,"TaskType":"WatchRV","TaskName":"Watch 3 videos","TargetNum":3,"NextTaskID":212},
+        {"TaskID":212,"GroupID":9,"TaskType":"RiseRank","TaskName":"Raise your score to 1000","TaskDesc":")" +
+                               desc + R"(","TargetNum":1000,"InitialMin":600,"InitialMax":600,"NextTaskID":0}]})");
+    module->Enter(0);
+    RunFrames(0.4f);
+    auto* list = dynamic_cast<MMOTaskList*>(Form<MMOUIMain>()->TaskPart());
+    ASSERT_NE(list, nullptr);
+    auto data = MMOUserData::Instance();
+    for (const MMOTaskRecord& r : data->TaskRecordList())
+        if (r.TaskID == 202) data->SetTaskValue(r.RecordKey(), 3);
+    list->LoadData();
+    int index = -1;
+    for (size_t i = 0; i < list->Records().size(); ++i)
+        if (list->Records()[i].TaskID == 202) index = static_cast<int>(i);
+    ASSERT_GE(index, 0);
+    list->Redeem(index);
+    ASSERT_TRUE(Open<MMOUINewTask>());
+    EXPECT_EQ(TextOf(Part<engine::Text, MMOUINewTask>("Panel/TxtContent")),
+              "New task: raise your score to 1000 (400 to go).");
+    MMOTableTask::ResetForTests();
 }
 
 TEST_F(SmallPopupsTest, ContactButtonOpensTheSupportMailLink) {
