@@ -8,8 +8,8 @@ ENGINE_REGISTER_TYPE(MMOHole) {}
 bool MMOHole::HoleEnabled() const { return isActiveAndEnabled() && rectTransform(); }
 
 bool MMOHole::Contains(engine::Vector2 screenPoint, engine::Camera* eventCamera) const {
-    return HoleEnabled() &&
-           engine::RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera);
+    return HoleEnabled() && engine::RectTransformUtility::RectangleContainsScreenPoint(
+                                rectTransform(), screenPoint, eventCamera);
 }
 
 bool MMOHole::IsRaycastLocationValid(engine::Vector2 screenPoint, engine::Camera* eventCamera) {

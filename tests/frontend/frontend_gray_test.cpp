@@ -62,7 +62,8 @@ protected:
     // The pixel at the centre of a child placed at `position` canvas units (the screen is 540 x 960,
     // pixel rows from the top).
     Color32 At(Vector2 position) {
-        return mTarget.ReadPixel(270 + static_cast<int>(position.x / 2), 480 - static_cast<int>(position.y / 2));
+        return mTarget.ReadPixel(270 + static_cast<int>(position.x / 2),
+                                 480 - static_cast<int>(position.y / 2));
     }
 
     static int Luma(int r, int g, int b) { return (299 * r + 587 * g + 114 * b + 500) / 1000; }

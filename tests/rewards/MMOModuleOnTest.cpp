@@ -4,12 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/frontend/Frontend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/frontend/Frontend.h"
 #include "rewards/MMOAPIRequestManager.h"
 #include "rewards/MMODataSyncManager.h"
 #include "rewards/MMOGuideTap.h"
@@ -226,7 +226,10 @@ TEST_F(MMOModuleOnTest, AStartWhileTheFirstFillShowsDoesNotOpenItAgain) {
     agent.configByKey["MMOMovieSwitch"] = "0";
     StartUp();
     ASSERT_TRUE(WaitFor([this] { return initOver == 1 && Open<MMOUIFirstFill>(); }, 5));
-    auto* input = UI()->GetUI<MMOUIFirstFill>()->gameObject()->FindChild("Panel/IptUsername")->GetComponent<engine::InputField>();
+    auto* input = UI()->GetUI<MMOUIFirstFill>()
+                      ->gameObject()
+                      ->FindChild("Panel/IptUsername")
+                      ->GetComponent<engine::InputField>();
     input->SetText("Ne");
     const int entersBefore = enters;
     module->StartGame(nullptr);

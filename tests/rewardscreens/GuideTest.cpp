@@ -63,7 +63,8 @@ protected:
         ASSERT_TRUE(step->IsArmed());
         ASSERT_NE(step->FocusArea(), nullptr) << "step " << Guide()->StepIndex() << " has no hole";
         const engine::Vector2 at = Centre(control);
-        ASSERT_TRUE(Inside(step->FocusArea(), at)) << "step " << Guide()->StepIndex() << " misses its control";
+        ASSERT_TRUE(Inside(step->FocusArea(), at))
+            << "step " << Guide()->StepIndex() << " misses its control";
         TapAt(at);
     }
     // Hub entries on the task part, by their logged Outcoin action.
@@ -71,7 +72,8 @@ protected:
         const std::string tail = " " + std::string(MMOModule::TasksEntryValue);
         int n = 0;
         for (const std::string& call : agent.calls)
-            n += call.size() >= tail.size() && call.compare(call.size() - tail.size(), tail.size(), tail) == 0;
+            n +=
+                call.size() >= tail.size() && call.compare(call.size() - tail.size(), tail.size(), tail) == 0;
         return n;
     }
     MMODailyTask* HubDaily() const {

@@ -98,7 +98,8 @@ TEST_F(HudPiecesTest, LevelBarAndButtonsLeaveTheCombatHudControlsVisible) {
         ASSERT_NE(control, nullptr) << path;
         const engine::Rect r = screenRect(control);
         ASSERT_GT(r.width, 0) << path;
-        for (const auto& [name, piece] : pieces) EXPECT_FALSE(overlap(piece, r)) << name << " covers " << path;
+        for (const auto& [name, piece] : pieces)
+            EXPECT_FALSE(overlap(piece, r)) << name << " covers " << path;
     }
     // On screen, and clear of each other.
     const engine::Rect barRect = pieces.front().second;
@@ -106,7 +107,8 @@ TEST_F(HudPiecesTest, LevelBarAndButtonsLeaveTheCombatHudControlsVisible) {
     EXPECT_LE(barRect.xMax(), 540);
     EXPECT_GE(barRect.yMin(), 0);
     EXPECT_LE(barRect.yMax(), 960);
-    for (size_t i = 1; i < pieces.size(); ++i) EXPECT_FALSE(overlap(barRect, pieces[i].second)) << pieces[i].first;
+    for (size_t i = 1; i < pieces.size(); ++i)
+        EXPECT_FALSE(overlap(barRect, pieces[i].second)) << pieces[i].first;
     Snapshot("hud_on_combat");
 }
 

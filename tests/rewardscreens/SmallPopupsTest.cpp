@@ -119,7 +119,8 @@ TEST_F(SmallPopupsTest, TheProfileEditorDrawsTheChoiceNotMadeInGrey) {
         EXPECT_NEAR(gray.g, gray.b, 2);
         EXPECT_GT(gray.r, 60);  // grey, not dark
         const engine::Color32 colour = pixelOf(c.colour);
-        EXPECT_GT(std::abs(colour.r - colour.b), 40) << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
+        EXPECT_GT(std::abs(colour.r - colour.b), 40)
+            << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
     }
 }
 
@@ -176,7 +177,8 @@ TEST_F(SmallPopupsTest, RedeemIntoANewGroupAnnouncesTheNextTask) {
     ASSERT_GE(index, 0);
     list->Redeem(index);
     ASSERT_TRUE(Open<MMOUINewTask>());
-    EXPECT_EQ(TextOf(Part<engine::Text, MMOUINewTask>("Panel/TxtContent")), "New task: get into the top 100.");
+    EXPECT_EQ(TextOf(Part<engine::Text, MMOUINewTask>("Panel/TxtContent")),
+              "New task: get into the top 100.");
     EXPECT_TRUE(Form<MMOUINewTask>()->gameObject()->FindChild("Panel/ImgTaskIcon")->activeSelf());
     RunFrames(0.4f);
     Snapshot("new_task");
@@ -199,7 +201,8 @@ TEST_F(SmallPopupsTest, ARankAnnouncementTellsThePointsStillMissing) {
     MMOTableTask::LoadFromText(R"({"mDataList":[
         {"TaskID":202,"GroupID":3,"TaskType":"WatchRV","TaskName":"Watch 3 videos","TargetNum":3,"NextTaskID":212},
         {"TaskID":212,"GroupID":9,"TaskType":"RiseRank","TaskName":"Raise your score to 1000","TaskDesc":")" +
-                               desc + R"(","TargetNum":1000,"InitialMin":600,"InitialMax":600,"NextTaskID":0}]})");
+                               desc +
+                               R"(","TargetNum":1000,"InitialMin":600,"InitialMax":600,"NextTaskID":0}]})");
     module->Enter(0);
     RunFrames(0.4f);
     auto* list = dynamic_cast<MMOTaskList*>(Form<MMOUIMain>()->TaskPart());
