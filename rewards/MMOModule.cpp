@@ -28,6 +28,7 @@
 #include "rewards/MMOUIBonusGeneral.h"
 #include "rewards/MMOUIBubble.h"
 #include "rewards/MMOUIDailyClaim.h"
+#include "rewards/MMOUIFill.h"
 #include "rewards/MMOUIFirstFill.h"
 #include "rewards/MMOUIInviteVerify.h"
 #include "rewards/MMOUIGuide.h"
@@ -43,6 +44,14 @@ ENGINE_REGISTER_TYPE(MMOModule) {}
 
 namespace {
 void Step(std::string_view what) { engine::Log::Info(std::string("MMOModule: ") + std::string(what)); }
+
+// Whether the first fill or the guide is showing (an onboarding chain waits for it).
+bool OnboardingOpen(MMOUIManager* manager) {
+    if (!manager) return false;
+    const MMOUIFirstFill* firstFill = manager->GetUI<MMOUIFirstFill>();
+    const MMOUIGuide* guide = manager->GetUI<MMOUIGuide>();
+    return (firstFill && firstFill->IsOpened()) || (guide && guide->IsOpened());
+}
 }  // namespace
 
 MMOModule* MMOModule::Instance() {
@@ -129,11 +138,13 @@ void MMOModule::Init(IMMOAgent* pAgent, std::function<void()> pDelInitOver) {
     Step("module on: checking tasks, logging in");
     MMOUserData::Instance()->CheckTask();
     engine::Ref<MMOModule> self(this);
-    if (MMOUIFirstFill* firstFill = manager ? manager->GetUI<MMOUIFirstFill>() : nullptr) {
-        firstFill->DelRegistered = [self] {
-            if (self) self->InitMMOUI();
-        };
-    }
+    // Registering, first or through the profile editor, brings up the HUD pieces.
+    auto registered = [self] {
+        if (self) self->InitMMOUI();
+    };
+    if (MMOUIFirstFill* firstFill = manager ? manager->GetUI<MMOUIFirstFill>() : nullptr)
+        firstFill->DelRegistered = registered;
+    if (MMOUIFill* fill = manager ? manager->GetUI<MMOUIFill>() : nullptr) fill->DelRegistered = registered;
     if (loading) {
         loading->DelInitOver = std::move(pDelInitOver);
         loading->DelLoadOver = [self] {
@@ -198,8 +209,9 @@ void MMOModule::StartGame(std::function<void()> pDelStartOver) {
     MMOUILoading* loading = manager ? manager->GetUI<MMOUILoading>() : nullptr;
     if (IsEnabled()) {
         InitMMOUI();
-        if (mMovie) {
-            // A start while the intro movie plays joins the chain the movie goes on with.
+        if (mMovie || OnboardingOpen(manager)) {
+            // A start while the intro movie, the first fill or the guide shows joins the chain that
+            // screen goes on with; the screen is not opened a second time.
             if (pDelStartOver)
                 mDelStartOver = [first = std::move(mDelStartOver), then = std::move(pDelStartOver)] {
                     if (first) first();
@@ -424,9 +436,12 @@ void MMOModule::PopVerifyInvitation() {
     form->DelClose = [self] {
         if (self) self->Exit();
     };
+    // An accepted code makes the player a module player: the HUD pieces follow at once.
     if (auto* verify = dynamic_cast<MMOUIInviteVerify*>(form))
         verify->DelInvited = [self] {
-            if (self) self->OnInvited.Invoke();
+            if (!self) return;
+            self->InitMMOUI();
+            self->OnInvited.Invoke();
         };
     SetIsOn(true);
 }

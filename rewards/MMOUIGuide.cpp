@@ -62,12 +62,19 @@ void MMOUIGuide::OnStepExcute() {
 
 void MMOUIGuide::ExcuteByIndex(int pIndex) {
     MMOModule* module = MMOModule::Instance();
+    MMOUIManager* manager = module->UIMgr();
+    // A tap through the hole has already reached the control the step marks; an action whose screen
+    // that control opened is not run a second time.
+    auto opened = [manager](std::string_view name) {
+        const MMOUIBase* form = manager ? manager->GetUIByName(name) : nullptr;
+        return form && form->IsOpened();
+    };
     switch (pIndex) {
         case 0:
-            module->Enter(0);
+            if (!opened(MMOModule::UIMain)) module->Enter(0);
             break;
         case 1:
-            module->OpenGuideDaily();
+            if (!opened(MMOModule::UIDaily)) module->OpenGuideDaily();
             break;
         case 2:
             module->ClaimGuideDaily();

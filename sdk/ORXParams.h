@@ -23,7 +23,8 @@ using ORXParamTable = std::vector<std::pair<std::string, ORXParamValue>>;
 class ORXParams {
 public:
     static constexpr std::string_view DefaultLevelList = "1,2,3,4,5";
-    static constexpr std::string_view DefaultShareContent = "Come and fight the elements with me!";
+    static constexpr std::string_view DefaultShareContent =
+        "Come and fight the elements with me! My invitation code: {0}";
     static constexpr std::string_view DefaultBonusLevel = "5,10,15,20";
 
     // Whether the debug console is enabled in this build; read once, when the table is built, to give

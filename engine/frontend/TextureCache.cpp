@@ -14,11 +14,26 @@ namespace engine {
 
 namespace {
 
-SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+// Rec. 601 luminance of a pixel, its alpha kept.
+Color32 Gray(Color32 c) {
+    const int l = (299 * c.r + 587 * c.g + 114 * c.b + 500) / 1000;
+    const auto v = static_cast<uint8_t>(l);
+    return Color32{v, v, v, c.a};
+}
+
+SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool gray = false) {
     if (!surface) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!rgba) return nullptr;
+    if (gray && SDL_LockSurface(rgba) == 0) {
+        // RGBA32 is the bytes R, G, B, A in memory order, as Color32 is.
+        for (int y = 0; y < rgba->h; ++y) {
+            auto* row = reinterpret_cast<Color32*>(static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch);
+            for (int x = 0; x < rgba->w; ++x) row[x] = Gray(row[x]);
+        }
+        SDL_UnlockSurface(rgba);
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
     SDL_FreeSurface(rgba);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -33,6 +48,9 @@ void TextureCache::Clear() {
     for (auto& [id, entry] : mEntries)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     mEntries.clear();
+    for (auto& [id, entry] : mGrayEntries)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    mGrayEntries.clear();
     for (auto& [path, texture] : mFiles)
         if (texture) SDL_DestroyTexture(texture);
     mFiles.clear();
@@ -43,12 +61,14 @@ void TextureCache::Clear() {
 }
 
 void TextureCache::Prune() {
-    for (auto it = mEntries.begin(); it != mEntries.end();) {
-        if (!it->second.asset) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = mEntries.erase(it);
-        } else {
-            ++it;
+    for (auto* entries : {&mEntries, &mGrayEntries}) {
+        for (auto it = entries->begin(); it != entries->end();) {
+            if (!it->second.asset) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = entries->erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 }
@@ -90,7 +110,7 @@ SDL_Texture* TextureCache::Disc() {
     return mDisc;
 }
 
-SDL_Texture* TextureCache::Upload(const Texture2D& texture) {
+SDL_Texture* TextureCache::Upload(const Texture2D& texture, bool gray) {
     SDL_Texture* out = nullptr;
     if (texture.hasPixels()) {
         // Run-time pixels are stored bottom row first; SDL wants the top row first.
@@ -100,6 +120,8 @@ SDL_Texture* TextureCache::Upload(const Texture2D& texture) {
         for (int y = 0; y < h; ++y)
             std::copy_n(pixels.begin() + static_cast<ptrdiff_t>(y) * w, w,
                         flipped.begin() + static_cast<ptrdiff_t>(h - 1 - y) * w);
+        if (gray)
+            for (Color32& c : flipped) c = Gray(c);
         out = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (out) {
             SDL_UpdateTexture(out, nullptr, flipped.data(), w * 4);
@@ -108,7 +130,7 @@ SDL_Texture* TextureCache::Upload(const Texture2D& texture) {
     } else if (!texture.fileBytes().empty()) {
         const auto& bytes = texture.fileBytes();
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        out = FromSurface(mRenderer, rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr);
+        out = FromSurface(mRenderer, rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr, gray);
     }
     if (out)
         SDL_SetTextureScaleMode(
@@ -116,9 +138,14 @@ SDL_Texture* TextureCache::Upload(const Texture2D& texture) {
     return out;
 }
 
-SDL_Texture* TextureCache::Get(const Texture2D* texture) {
+SDL_Texture* TextureCache::Get(const Texture2D* texture) { return Lookup(mEntries, texture, false); }
+
+SDL_Texture* TextureCache::GetGray(const Texture2D* texture) { return Lookup(mGrayEntries, texture, true); }
+
+SDL_Texture* TextureCache::Lookup(std::unordered_map<int64_t, Entry>& entries, const Texture2D* texture,
+                                  bool gray) {
     if (!texture || !mRenderer) return nullptr;
-    Entry& entry = mEntries[texture->GetInstanceID()];
+    Entry& entry = entries[texture->GetInstanceID()];
     if (entry.asset.get() != texture) {
         // A new texture (or a recycled id): start over.
         if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -128,7 +155,7 @@ SDL_Texture* TextureCache::Get(const Texture2D* texture) {
     if (!entry.uploaded || entry.version != texture->version()) {
         // A failed upload is tried again only when the texture changes.
         if (entry.texture) SDL_DestroyTexture(entry.texture);
-        entry.texture = Upload(*texture);
+        entry.texture = Upload(*texture, gray);
         entry.version = texture->version();
         entry.uploaded = true;
         if (!entry.texture)

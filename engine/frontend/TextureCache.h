@@ -27,6 +27,8 @@ public:
     // The SDL texture of `texture`; nullptr for a null texture or one that cannot be decoded (logged
     // once).
     SDL_Texture* Get(const Texture2D* texture);
+    // The same texture with each pixel's colour replaced by its luminance (alpha kept), for grey drawing.
+    SDL_Texture* GetGray(const Texture2D* texture);
     // A PNG file read directly (tools and debugging), cached by path; nullptr (logged once) on failure.
     SDL_Texture* GetFile(const std::string& path);
     SDL_Texture* White();
@@ -36,7 +38,7 @@ public:
     // Drops the textures of destroyed assets.
     void Prune();
     void Clear();
-    size_t size() const { return mEntries.size(); }
+    size_t size() const { return mEntries.size() + mGrayEntries.size(); }
 
 private:
     struct Entry {
@@ -45,10 +47,12 @@ private:
         uint64_t version = 0;
         bool uploaded = false;
     };
-    SDL_Texture* Upload(const Texture2D& texture);
+    SDL_Texture* Upload(const Texture2D& texture, bool gray);
+    SDL_Texture* Lookup(std::unordered_map<int64_t, Entry>& entries, const Texture2D* texture, bool gray);
 
     SDL_Renderer* mRenderer;
     std::unordered_map<int64_t, Entry> mEntries;
+    std::unordered_map<int64_t, Entry> mGrayEntries;
     std::unordered_map<std::string, SDL_Texture*> mFiles;
     SDL_Texture* mWhite = nullptr;
     SDL_Texture* mDisc = nullptr;

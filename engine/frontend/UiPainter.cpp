@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,7 @@
 #include "engine/frontend/LetterBox.h"
 #include "engine/frontend/RenderDevice.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -46,6 +48,20 @@ const Camera* PassOf(const Canvas& canvas) {
 }
 
 bool SortsOnItsOwn(const Canvas& canvas) { return canvas.isRootCanvas() || canvas.overrideSorting(); }
+
+// The UI material shader that draws its graphic in grey: the luminance of the texture times the colour.
+constexpr std::string_view kGrayShader = "UI/Grayscale";
+
+bool DrawsGray(const Graphic& graphic) {
+    const Material* material = graphic.material();
+    return material && material->shaderName() == kGrayShader;
+}
+
+// Rec. 601 luminance, alpha kept.
+Color Luminance(Color c) {
+    const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return Color(l, l, l, c.a);
+}
 
 SDL_Color ToSdl(Color c) {
     auto q = [](float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
@@ -144,8 +160,9 @@ void UiPainter::DrawGraphic(RenderDevice& device, const LetterBox& box, const Gr
         }
     }
     if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) source = raw->texture();
+    const bool gray = DrawsGray(graphic);
     if (!source && graphic.material()) source = graphic.material()->mainTexture();
-    if (source) texture = device.textures().Get(source);
+    if (source) texture = gray ? device.textures().GetGray(source) : device.textures().Get(source);
     if (!texture) texture = device.textures().White();
 
     std::optional<CameraProjection> projection;
@@ -167,7 +184,8 @@ void UiPainter::DrawGraphic(RenderDevice& device, const LetterBox& box, const Gr
         }
         SDL_Vertex out;
         out.position = {at.x, at.y};
-        out.color = ToSdl(v.color * tint);
+        // Grey: the grey texture times the colour's luminance, the luminance of each multiplied.
+        out.color = ToSdl(gray ? Luminance(v.color * tint) : v.color * tint);
         // Texture rows run from the top in SDL, from the bottom in the mesh's coordinates.
         out.tex_coord = {uvRect.x + v.uv.x * uvRect.width, 1.0f - (uvRect.y + v.uv.y * uvRect.height)};
         vertices.push_back(out);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
 #include "rewards/MMOHole.h"
 #include "rewards/MMOListView.h"
@@ -123,11 +124,20 @@ TEST_F(MMOFormFrameworkTest, AFormThatClosedItselfWhileOpeningStaysOffTheStack) 
     EXPECT_EQ(manager->GetUIByName("NoSuchForm"), nullptr);
 }
 
-TEST_F(MMOFormFrameworkTest, TheGuideHoleLetsEveryTouchThrough) {
+// The hole lets touches through inside its rectangle only: outside it the dimming image under it must
+// still block the screen. A disabled hole blocks nothing.
+TEST_F(MMOFormFrameworkTest, TheGuideHoleLetsTouchesThroughOnlyInsideIt) {
     engine::GameObject* go = engine::GameObject::CreateUI("Hole", root);
+    auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
+    rect->SetSizeDelta({100, 60});
     auto* hole = go->AddComponent<MMOHole>();
-    EXPECT_FALSE(hole->IsRaycastLocationValid(engine::Vector2(0, 0), nullptr));
-    EXPECT_FALSE(hole->IsRaycastLocationValid(engine::Vector2(100, 100), nullptr));
+    const engine::Rect r = engine::RectTransformUtility::ScreenRect(rect);
+    const engine::Vector2 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    const engine::Vector2 outside(r.xMax() + 10, centre.y);
+    EXPECT_FALSE(hole->IsRaycastLocationValid(centre, nullptr));
+    EXPECT_TRUE(hole->IsRaycastLocationValid(outside, nullptr));
+    hole->SetEnabled(false);
+    EXPECT_TRUE(hole->IsRaycastLocationValid(centre, nullptr));
 }
 
 TEST_F(MMOFormFrameworkTest, ClosingRunsDelCloseAlsoForFormsOutsideTheStack) {

@@ -4,8 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/frontend/Frontend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerSource.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "rewards/MMOAPIRequestManager.h"
 #include "rewards/MMODataSyncManager.h"
 #include "rewards/MMOGuideTap.h"
@@ -23,6 +27,7 @@ class MMOModuleOnTest : public RewardServerTest {
 protected:
     void SetUp() override {
         RewardServerTest::SetUp();
+        engine::Frontend::PublishScreenSize(540, 960);
         agent.isMMOUser = true;
         agent.level = 1;
         agent.configByKey["MMOMovieSwitch"] = "1";
@@ -64,6 +69,17 @@ protected:
     static void Click(engine::Button* button) {
         ASSERT_NE(button, nullptr);
         button->onClick.Invoke();
+    }
+    // Does the shown guide step: a tap in its hole through the event system, or its own button.
+    static void Advance(MMOGuideTap* step) {
+        ASSERT_NE(step, nullptr);
+        if (engine::RectTransform* hole = step->FocusArea()) {
+            const engine::Rect r = engine::RectTransformUtility::ScreenRect(hole);
+            engine::PointerSource::Tap(engine::Vector2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));
+            Frame();
+        } else {
+            Click(step->ExcuteButton());
+        }
     }
     engine::Button* FirstFillButton(const char* name) const {
         return UI()->GetUI<MMOUIFirstFill>()->gameObject()->FindChild(std::string("Panel/") + name)->GetComponent<engine::Button>();
@@ -125,7 +141,7 @@ TEST_F(MMOModuleOnTest, FirstEntryRoadLogsInPlaysTheMovieFirstFillAndGuide) {
         auto* step = dynamic_cast<MMOGuideTap*>(guide->CurrentStep());
         ASSERT_NE(step, nullptr);
         ASSERT_TRUE(step->IsArmed());
-        Click(step->ExcuteButton());
+        Advance(step);
     }
     EXPECT_FALSE(Open<MMOUIGuide>());
     EXPECT_TRUE(MMOUserData::Instance()->IsGuideFinished());
@@ -164,12 +180,63 @@ TEST_F(MMOModuleOnTest, ClosingTheFirstFillEndsThisChainOnlyAndADelayedGuideStep
     second->GetComponent<MMOGuideTap>()->DelayTime = 2;
     module->StartGame([this] { ++startOver; });
     ASSERT_TRUE(Open<MMOUIGuide>());
-    Click(dynamic_cast<MMOGuideTap*>(guide->CurrentStep())->ExcuteButton());
+    Advance(dynamic_cast<MMOGuideTap*>(guide->CurrentStep()));
     EXPECT_EQ(guide->StepIndex(), 1);
     RunFrames(1.9f);
     EXPECT_FALSE(second->activeSelf());
     RunFrames(0.2f);
     EXPECT_TRUE(second->activeSelf());
+}
+
+// The start-up runs the start-of-level hook twice (init over, then the level entry): the guide that the
+// first one opened stays where the player is and runs both callbacks when it closes.
+TEST_F(MMOModuleOnTest, AStartWhileTheGuideShowsDoesNotOpenItAgain) {
+    agent.configByKey["MMOMovieSwitch"] = "0";
+    MMOUserData::Instance()->SetUsername("Neo");
+    MMOUserData::Instance()->FinishFirstSubmit();
+    StartUp();
+    ASSERT_TRUE(WaitFor([this] { return initOver == 1 && Open<MMOUIGuide>(); }, 5));
+    MMOUIGuide* guide = UI()->GetUI<MMOUIGuide>();
+    Advance(dynamic_cast<MMOGuideTap*>(guide->CurrentStep()));
+    ASSERT_EQ(guide->StepIndex(), 1);
+    const int entersBefore = enters;
+    int second = 0;
+    module->StartGame([&second] { ++second; });
+    Frame();
+    EXPECT_TRUE(Open<MMOUIGuide>());
+    EXPECT_EQ(guide->StepIndex(), 1);  // not started over
+    EXPECT_EQ(enters, entersBefore);
+    EXPECT_EQ(second, 0);
+    for (int i = 0; i < 6 && Open<MMOUIGuide>(); ++i) {
+        auto* step = dynamic_cast<MMOGuideTap*>(guide->CurrentStep());
+        ASSERT_NE(step, nullptr);
+        Advance(step);
+    }
+    EXPECT_FALSE(Open<MMOUIGuide>());
+    EXPECT_EQ(startOver, 1);
+    EXPECT_EQ(second, 1);
+
+    // With the guide over, a level entry opens nothing.
+    module->StartGame([&second] { ++second; });
+    EXPECT_EQ(second, 2);
+    EXPECT_FALSE(Open<MMOUIGuide>());
+}
+
+TEST_F(MMOModuleOnTest, AStartWhileTheFirstFillShowsDoesNotOpenItAgain) {
+    agent.configByKey["MMOMovieSwitch"] = "0";
+    StartUp();
+    ASSERT_TRUE(WaitFor([this] { return initOver == 1 && Open<MMOUIFirstFill>(); }, 5));
+    auto* input = UI()->GetUI<MMOUIFirstFill>()
+                      ->gameObject()
+                      ->FindChild("Panel/IptUsername")
+                      ->GetComponent<engine::InputField>();
+    input->SetText("Ne");
+    const int entersBefore = enters;
+    module->StartGame(nullptr);
+    Frame();
+    EXPECT_TRUE(Open<MMOUIFirstFill>());
+    EXPECT_EQ(input->text(), "Ne");  // not opened afresh
+    EXPECT_EQ(enters, entersBefore);
 }
 
 TEST_F(MMOModuleOnTest, MovieEndsByItselfAfterTwentyOneSeconds) {

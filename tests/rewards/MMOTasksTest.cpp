@@ -1,5 +1,8 @@
 // Task records, values and the finish list across days and a year boundary; the reward tables; the skin
 // bookkeeping of the user data.
+#include <cctype>
+#include <string>
+
 #include "RewardsTest.h"
 #include "engine/core/Log.h"
 #include "rewards/MMOTableLevelDiamond.h"
@@ -137,6 +140,33 @@ TEST_F(MMOTasksTest, ShippedTablesHoldEveryRowTheTasksNeed) {
     EXPECT_GT(MMOTableSkin::Instance()->Count(), 0);
     ASSERT_NE(MMOTableLevelDiamond::Instance(), nullptr);
     EXPECT_EQ(MMOTableLevelDiamond::Instance()->GetData(1)->Diamond, 20);
+}
+
+// A row's description is what the hub shows when a chain steps into that row (the closing text for a
+// Final row): it names the row's own task, and only a rank row carries the points-missing placeholder.
+TEST_F(MMOTasksTest, EachShippedAnnouncementDescribesTheTaskItAnnounces) {
+    const MMOTableTask* tasks = MMOTableTask::Instance();
+    ASSERT_NE(tasks, nullptr);
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    int announced = 0;
+    for (const MMODataTask& row : tasks->GetAll()) {
+        SCOPED_TRACE(row.TaskID);
+        const bool placeholder = row.TaskDesc.find("{0}") != std::string::npos;
+        EXPECT_EQ(placeholder, row.TaskType == MMOTaskType::RiseRank);
+        if (row.TaskType == MMOTaskType::Final) {
+            EXPECT_FALSE(row.TaskDesc.empty());
+            continue;
+        }
+        if (row.TaskType == MMOTaskType::DailyReward || row.TaskType == MMOTaskType::InviteUsers) continue;
+        EXPECT_NE(lower(row.TaskDesc).find(lower(row.TaskName)), std::string::npos) << row.TaskDesc;
+        // The rows a redeem announces: the next rows of a row of another group.
+        for (const MMODataTask& before : tasks->GetAll())
+            if (before.NextTaskID == row.TaskID && before.GroupID != row.GroupID) ++announced;
+    }
+    EXPECT_GT(announced, 0);
 }
 
 TEST_F(MMOTasksTest, TableLookupsTakeTheFirstRowClampIndexesAndSkipBadRows) {

@@ -1,5 +1,7 @@
 // The HUD's module pieces from their template: the entry buttons (shown by the module's state, each
 // opening its screen through a tap), and the level bar's segment, spot and fill arithmetic.
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "RewardScreensTest.h"
@@ -69,6 +71,45 @@ TEST_F(HudPiecesTest, EntryButtonsShowWhileAccessibleAndOpenTheHubOnTheirPart) {
     EXPECT_TRUE(Open<MMOUIMain>());
     EXPECT_TRUE(Open<MMOUITop>());
     EXPECT_TRUE(module->IsOn());
+}
+
+// The module's pieces sit on the combat HUD beside its own controls: the level bar and the entry
+// buttons cover neither the Settings button, the level title, the start button nor the element row.
+TEST_F(HudPiecesTest, LevelBarAndButtonsLeaveTheCombatHudControlsVisible) {
+    agent.configByKey["Invitable"] = "1";
+    LogIn();
+    MakeHud();
+    ASSERT_TRUE(bar->IsShown());
+    const auto* form = engine::Resources::Load<engine::GameObject>("ui/forms/UIMain");
+    ASSERT_NE(form, nullptr);
+    engine::GameObject* combat = engine::Instantiate(form, hud->transform()->parent());
+    Frame();
+    auto screenRect = [](engine::GameObject* go) {
+        return engine::RectTransformUtility::ScreenRect(go->GetComponent<engine::RectTransform>());
+    };
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+    };
+    std::vector<std::pair<std::string, engine::Rect>> pieces = {{"level bar", screenRect(bar->gameObject())}};
+    for (engine::Button* b : {btns->HubButton(), btns->SkinButton(), btns->InvitationButton()})
+        pieces.emplace_back(b->gameObject()->name(), screenRect(b->gameObject()));
+    for (const char* path : {"Btn_Setting", "Panel_Level", "Btn_Start", "Btn_BackHome", "Panel_Magic"}) {
+        engine::GameObject* control = combat->FindChild(path);
+        ASSERT_NE(control, nullptr) << path;
+        const engine::Rect r = screenRect(control);
+        ASSERT_GT(r.width, 0) << path;
+        for (const auto& [name, piece] : pieces)
+            EXPECT_FALSE(overlap(piece, r)) << name << " covers " << path;
+    }
+    // On screen, and clear of each other.
+    const engine::Rect barRect = pieces.front().second;
+    EXPECT_GE(barRect.xMin(), 0);
+    EXPECT_LE(barRect.xMax(), 540);
+    EXPECT_GE(barRect.yMin(), 0);
+    EXPECT_LE(barRect.yMax(), 960);
+    for (size_t i = 1; i < pieces.size(); ++i)
+        EXPECT_FALSE(overlap(barRect, pieces[i].second)) << pieces[i].first;
+    Snapshot("hud_on_combat");
 }
 
 TEST_F(HudPiecesTest, LevelBarSegmentsSpotsAndFill) {

@@ -2,6 +2,7 @@
 // service answers, refuses an empty code, and the code pop-up copies the code and shares it with the
 // remote share text filled literally.
 #include <cmath>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "rewards/MMOUITip.h"
 #include "rewards/MMOUIWaiting.h"
 #include "rewards/MMOUserData.h"
+#include "sdk/ORXParams.h"
 
 namespace {
 
@@ -94,6 +96,39 @@ TEST_F(InvitationsTest, EnteredCodeShowsTheSuccessOrFailViewAsTheServiceAnswers)
     EXPECT_FALSE(module->IsOn());
 }
 
+// A player outside the module enters a code from the HUD: once the service accepts it the HUD shows
+// the module's entry buttons and level bar at once, and the invitation button goes.
+TEST_F(InvitationsTest, AnAcceptedCodeRefreshesTheHudAtOnce) {
+    agent.configByKey["Invitable"] = "1";
+    LogIn();
+    const std::string code = OtherPlayersCode();
+    ASSERT_FALSE(code.empty());
+    agent.isMMOUser = false;
+    MakeHud();
+    ASSERT_FALSE(module->IsAccessible());
+    EXPECT_FALSE(btns->HubButton()->gameObject()->activeSelf());
+    EXPECT_FALSE(bar->IsShown());
+    Snapshot("hud_before_invitation");
+    ASSERT_TRUE(Tap(btns->InvitationButton()));
+    RunFrames(0.4f);
+    ASSERT_TRUE(Open<MMOUIInviteVerify>());
+    Enter(code);
+    ASSERT_TRUE(WaitFor([this] { return !Open<MMOUIWaiting>(); }));
+    ASSERT_TRUE(Form<MMOUIInviteVerify>()->IsSuccess());
+    EXPECT_TRUE(btns->HubButton()->gameObject()->activeSelf());
+    EXPECT_TRUE(btns->SkinButton()->gameObject()->activeSelf());
+    EXPECT_FALSE(btns->InvitationButton()->gameObject()->activeSelf());
+    EXPECT_TRUE(bar->IsShown());
+    ASSERT_TRUE(Tap(Part<engine::Button, MMOUIInviteVerify>("Panel/Result/BtnOK")));
+    RunFrames(0.4f);
+    EXPECT_FALSE(Open<MMOUIInviteVerify>());
+    Snapshot("hud_after_invitation");
+    // The new entry works straight away.
+    ASSERT_TRUE(Tap(btns->HubButton()));
+    RunFrames(0.4f);
+    EXPECT_TRUE(Open<MMOUIMain>());
+}
+
 TEST_F(InvitationsTest, ShareTextIsFilledLiterally) {
     struct Case {
         std::string format;
@@ -122,6 +157,24 @@ TEST_F(InvitationsTest, CodePopupCopiesTheCodeAndSharesIt) {
     ASSERT_TRUE(Tap(Part<engine::Button, MMOUIInviteCode>("Panel/BtnShare")));
     EXPECT_EQ(agent.Count("Share"), 1);
     EXPECT_EQ(agent.shared, "Play with me, code " + code + " (100% free)");
+}
+
+// With no remote value the SDK answers the shipped default, which must take the code.
+TEST_F(InvitationsTest, TheShippedShareTextCarriesTheCode) {
+    std::string shipped;
+    for (const auto& [key, value] : ORXParams::DefaultParams())
+        if (key == "ShareContent") shipped = std::get<std::string>(value);
+    ASSERT_FALSE(shipped.empty());
+    agent.configByKey["ShareContent"] = shipped;
+    LogIn();
+    module->Enter(0);
+    ASSERT_NE(UI()->OpenUI<MMOUIInviteCode>(), nullptr);
+    RunFrames(0.4f);
+    const std::string code = MMOAPIRequestManager::Instance()->GetData<MMORespondLogin>()->MyInviteCode();
+    ASSERT_FALSE(code.empty());
+    ASSERT_TRUE(Tap(Part<engine::Button, MMOUIInviteCode>("Panel/BtnShare")));
+    EXPECT_EQ(agent.shared, MMOUIInviteCode::ShareText(shipped, code));
+    EXPECT_NE(agent.shared.find(code), std::string::npos) << agent.shared;
 }
 
 }  // namespace
