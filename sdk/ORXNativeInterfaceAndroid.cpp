@@ -75,10 +75,20 @@ void ORXNativeInterfaceAndroid::Install() {
     ORXNativeInterface::CreatePlatformBackEnd = []() -> std::shared_ptr<ORXNativeInterface> {
         return std::make_shared<ORXNativeInterfaceAndroid>();
     };
-    ORXSDKNative::NewUserSourceProxy = [] { return AndroidORXUserSourceCalllback::Create(); };
-    ORXSDKNative::NewUserSourceCampaignProxy = [] { return AndroidORXUserSourceCalllbackWithCampaignName::Create(); };
-    ORXSDKNative::NewFunctionSwitchProxy = [] { return AndroidFunctionSwitchCalllback::Create(); };
-    ORXSDKNative::NewCommonProxy = [] { return AndroidORXCommonCalllback::Create(); };
+    // Without the proxies' handler class (the no-device back-end then serves) no listener is made.
+    ORXSDKNative::NewUserSourceProxy = [] {
+        return engine::java::JavaProxy::Available() ? AndroidORXUserSourceCalllback::Create() : nullptr;
+    };
+    ORXSDKNative::NewUserSourceCampaignProxy = [] {
+        return engine::java::JavaProxy::Available() ? AndroidORXUserSourceCalllbackWithCampaignName::Create()
+                                                    : nullptr;
+    };
+    ORXSDKNative::NewFunctionSwitchProxy = [] {
+        return engine::java::JavaProxy::Available() ? AndroidFunctionSwitchCalllback::Create() : nullptr;
+    };
+    ORXSDKNative::NewCommonProxy = [] {
+        return engine::java::JavaProxy::Available() ? AndroidORXCommonCalllback::Create() : nullptr;
+    };
     NativeTool::SetNativeBridge(NativeToolBridge());
 }
 

@@ -47,7 +47,7 @@ TEST(InstalledGame, RunsFromAMovedPrefixToTheMainScreenWithoutTheSourceOrBuildTr
     const fs::path jar = moved / "share" / "elementlines" / "elementlines-sdk.jar";
     ASSERT_TRUE(fs::is_regular_file(jar));
     const GameRun jvm = RunProgram((moved / "bin" / "elementlines").string(),
-                                   {"--headless", "--no-audio", "--sdk", "jvm", "--seconds", "4", "--data-dir",
+                                   {"--headless", "--no-audio", "--sdk", "jvm", "--data-dir",
                                     (root / "data-jvm").string(), "--out", (root / "shots-jvm").string()},
                                    root / "run-jvm");
     ASSERT_EQ(jvm.exitCode, 0) << jvm.err;
