@@ -1,7 +1,8 @@
 #pragma once
 // The executable's Java SDK option: with --sdk jvm it starts a Java VM (class path from --classpath, else
 // the jar installed beside the assets of an installed game, else the jar the build makes) and runs the SDK bridge's Android back-end against the Java SDK stand-in;
-// without it the no-device back-end runs. At exit it prints which back-end ran and the stand-in's journal
+// without it the no-device back-end runs. With the Java VM the frame loop is paced to the wall clock (the
+// SDK answers in wall time from its own threads), so a headless run takes as long as its running time. At exit it prints which back-end ran and the stand-in's journal
 // of calls, then shuts the VM down.
 #include <cstdio>
 #include <string>
