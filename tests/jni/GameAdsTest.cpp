@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "JniTest.h"
+#include "common/GameConst.h"
 #include "data/StorageBase.h"
 #include "data/UserData.h"
 #include "data/UserInfo.h"
@@ -176,6 +177,19 @@ TEST_F(GameAdsTest, ShareAndVibrationReachTheNativeToolOverJni) {
     EXPECT_TRUE(has("NativeTool.getInstance()"));
     EXPECT_TRUE(has("NativeTool.share(https://example.org/level)"));
     EXPECT_TRUE(has("shake(" + std::to_string(ORXNativeInterfaceAndroid::ShakeValue(1, 0.5f)) + ")"));
+
+    // The native class's own vibration goes over the same bridge.
+    NativeTool::NativeBridge bridge = ORXNativeInterfaceAndroid::NativeToolBridge();
+    ASSERT_TRUE(bridge.fetchInstance(GameConst::NativeClassName, GameConst::NativeInstanceMethod));
+    bridge.callLong(GameConst::NativeVibrateMethod, 25);
+    EXPECT_EQ(StandIn::LastCall(), "NativeTool.vibrate(25)");
+    // A share the device refuses is logged, and the game goes on.
+    JavaCall::CallStatic("com/game/elementlines/NativeTool", "setFailNext", "(Z)V",
+                         std::vector<JavaValue>{JavaValue::Bool(true)});
+    engine::LogCapture log;
+    bridge.callText(GameConst::NativeShareMethod, "refused");
+    EXPECT_TRUE(log.Contains("share fails on request", engine::LogLevel::Error));
+    journal = StandIn::Journal();
 
     ORXNativeInterfaceAndroid::Uninstall();
     NativeTool::Share("title", "u", [&](bool ok) { results.push_back(ok); });
