@@ -105,7 +105,7 @@ NativeTool::NativeBridge ORXNativeInterfaceAndroid::NativeToolBridge() {
         return static_cast<bool>(*instance);
     };
     bridge.callText = [instance](std::string_view method, std::string_view arg) {
-        JavaCall::Call(*instance, method, kS_V, Args{T(arg)});
+        return JavaCall::Call(*instance, method, kS_V, Args{T(arg)}).ok;
     };
     bridge.callLong = [instance](std::string_view method, int64_t arg) {
         JavaCall::Call(*instance, method, "(J)V", Args{JavaValue::Long(arg)});

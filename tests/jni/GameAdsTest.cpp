@@ -162,7 +162,8 @@ TEST_F(GameAdsTest, TheAdAnswerComesFromASystemPropertyAndDefaultsToPlay) {
     clearProperty();
 }
 
-// The game's share and vibration go to the native tool over JNI; without the Java back-end sharing fails.
+// The game's share and vibration go to the native tool over JNI; a share the device refuses, or one
+// without the Java back-end, reports failure.
 TEST_F(GameAdsTest, ShareAndVibrationReachTheNativeToolOverJni) {
     REQUIRE_JVM();
     std::vector<bool> results;
@@ -183,17 +184,17 @@ TEST_F(GameAdsTest, ShareAndVibrationReachTheNativeToolOverJni) {
     ASSERT_TRUE(bridge.fetchInstance(GameConst::NativeClassName, GameConst::NativeInstanceMethod));
     bridge.callLong(GameConst::NativeVibrateMethod, 25);
     EXPECT_EQ(StandIn::LastCall(), "NativeTool.vibrate(25)");
-    // A share the device refuses is logged, and the game goes on.
+    // A share the device refuses is logged and reports failure.
     JavaCall::CallStatic("com/game/elementlines/NativeTool", "setFailNext", "(Z)V",
                          std::vector<JavaValue>{JavaValue::Bool(true)});
     engine::LogCapture log;
-    bridge.callText(GameConst::NativeShareMethod, "refused");
+    NativeTool::Share("title", "refused", [&](bool ok) { results.push_back(ok); });
     EXPECT_TRUE(log.Contains("share fails on request", engine::LogLevel::Error));
     journal = StandIn::Journal();
 
     ORXNativeInterfaceAndroid::Uninstall();
     NativeTool::Share("title", "u", [&](bool ok) { results.push_back(ok); });
-    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+    EXPECT_EQ(results, (std::vector<bool>{true, false, false}));
 }
 
 }  // namespace
