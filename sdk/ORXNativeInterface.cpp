@@ -1,5 +1,6 @@
 #include "sdk/ORXNativeInterface.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -65,9 +66,9 @@ std::shared_ptr<ORXNativeInterface> ORXNativeInterface::Choose() {
         return made;
     }
     gRetry.failed = true;
+    const double wait = std::clamp(RetryIntervalSeconds, 0.0, 86400.0);  // no overflow of the clock
     gRetry.nextTry = std::chrono::steady_clock::now() +
-                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                         std::chrono::duration<double>(RetryIntervalSeconds));
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(wait));
     if (!gRetry.logged) {
         gRetry.logged = true;
         engine::Log::Format(engine::LogLevel::Error, "ORXNativeInterface: ", why,

@@ -306,7 +306,8 @@ bool InterstitialWaiting(uint64_t request) {
     return false;
 }
 
-// Takes the interstitial `request` out of the waiting ones (an empty callback when it has ended).
+// Takes the interstitial `request` out of the waiting ones: null when it has ended already, else its
+// callback (one that does nothing when the request came without one).
 ORXSDKCallback::InterstitialCallback TakeInterstitial(uint64_t request) {
     std::lock_guard guard(S().lock);
     auto& all = S().interstitials;

@@ -10,6 +10,11 @@
 // completes a later one. A close without a result waits a short grace (unscaled time) for a reward that
 // follows it, then completes the request as not earned, so the game never waits for a closed video.
 //
+// Interstitials: requests wait in the order asked, and each close or show failure ends the oldest, so a
+// late report of an earlier interstitial runs that one's continuation. Every interstitial and rewarded
+// request also has a safety time-out (AdTimeoutSeconds, unscaled time): one the SDK never ends is ended
+// as not shown / not earned with one warning line.
+//
 // Slots are shared between threads and guarded by one lock, never held while a callback runs. A run-once
 // slot is taken out under the lock before its callback runs, so two racing reports run it once. A
 // callback that throws is logged and counts as run; nothing is thrown back to the reporter.
