@@ -31,6 +31,13 @@ fs::path AssetLocation::InstalledFolderOf(const fs::path& executable) {
     return (executable.parent_path().parent_path() / InstalledFolder).lexically_normal();
 }
 
+fs::path AssetLocation::InstalledSdkJarOf(const fs::path& executable) {
+    if (executable.empty()) return {};
+    std::error_code ec;
+    const fs::path jar = (executable.parent_path().parent_path() / InstalledSdkJar).lexically_normal();
+    return fs::is_regular_file(jar, ec) ? jar : fs::path();
+}
+
 std::vector<std::string> AssetLocation::Roots(const std::string& assetsOption, const fs::path& executable) {
     if (!assetsOption.empty()) return {assetsOption};
     std::error_code ec;

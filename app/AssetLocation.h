@@ -16,6 +16,9 @@ public:
     // The assets folder of an installed game, relative to its prefix.
     static constexpr std::string_view InstalledFolder = "share/elementlines/assets";
 
+    // The Java SDK jar of an installed game, relative to its prefix (beside the assets folder).
+    static constexpr std::string_view InstalledSdkJar = "share/elementlines/elementlines-sdk.jar";
+
     // The asset files the game cannot start without, relative to an asset root.
     static std::span<const std::string_view> RequiredAssets();
 
@@ -23,6 +26,10 @@ public:
     static std::filesystem::path Executable(const char* argv0);
     // <executable's folder>/../share/elementlines/assets.
     static std::filesystem::path InstalledFolderOf(const std::filesystem::path& executable);
+
+    // <executable's folder>/../share/elementlines/elementlines-sdk.jar when that file exists, else empty
+    // (a game run from the build tree then uses the jar the build made).
+    static std::filesystem::path InstalledSdkJarOf(const std::filesystem::path& executable);
 
     // The roots of this run: the --assets folder when given, else the installed folder beside the
     // executable when it exists, else the build tree's source and built-assets folders.

@@ -21,8 +21,8 @@ bool NativeTool::EnsureNativeInstance() {
 void NativeTool::Share(std::string_view /*pTitle*/, std::string_view pUrl,
                        std::function<void(bool)> pResultDel) {
     shareResultCallback = std::move(pResultDel);
-    bool shared = EnsureNativeInstance() && nativeClass.callText;
-    if (shared) nativeClass.callText(GameConst::NativeShareMethod, pUrl);
+    bool shared = EnsureNativeInstance() && nativeClass.callText &&
+                  nativeClass.callText(GameConst::NativeShareMethod, pUrl);
     if (shareResultCallback) shareResultCallback(shared);
 }
 

@@ -3,8 +3,9 @@
 // itself parks the init callback (and sends the bridge's version), the focus listener and the
 // rewarded-click listener in ORXSDKCallback; every other operation is the back-end's. Instance() makes
 // the platform's back-end (the Android one, installed through CreatePlatformBackEnd) on first use and
-// keeps it; when it cannot be made, that use gets the no-device back-end with one logged error and the
-// next use tries again. Without a platform back-end the no-device one serves the whole run.
+// keeps it; when it cannot be made, the no-device back-end serves (one logged error in the run) and a
+// use at least RetryIntervalSeconds later tries again. Without a platform back-end the no-device one
+// serves the whole run.
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,8 +41,10 @@ public:
     // Makes the platform's back-end; null or a throw when its SDK cannot be reached (then the no-device
     // back-end serves that use). Set by the Android back-end's Install; unset without a Java VM.
     static inline std::function<std::shared_ptr<ORXNativeInterface>()> CreatePlatformBackEnd;
+    // How long after a failed try of the platform back-end the next try waits (seconds, steady clock).
+    static inline double RetryIntervalSeconds = 30.0;
     // Installs `backEnd` (tests install a scripted one) and returns the one it replaces; null makes the
-    // next Instance() choose again. The engine's reset clears it.
+    // next Instance() choose again at once (and log a failure again). The engine's reset clears it.
     static std::shared_ptr<ORXNativeInterface> SetInstance(std::shared_ptr<ORXNativeInterface> backEnd);
 
     const std::string& SDKVersion() const { return mSDKVersion; }

@@ -6,9 +6,11 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/java/JavaCall.h"
+#include "engine/java/JavaProxy.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
+#include "framework/NativeTool.h"
 #include "sdk/AndroidBannerADORXAdCallback.h"
 #include "sdk/AndroidFunctionSwitchCalllback.h"
 #include "sdk/AndroidInterADORXAdCallback.h"
@@ -19,6 +21,7 @@
 #include "sdk/AndroidRewardADORXAdCallback.h"
 #include "sdk/Analytics.h"
 #include "sdk/ORXDebugger.h"
+#include "sdk/ORXSDKCallback.h"
 #include "sdk/ORXSDKNative.h"
 
 using engine::java::JavaCall;
@@ -61,16 +64,53 @@ ORXNativeInterfaceAndroid::ORXNativeInterfaceAndroid(std::string_view entryClass
     if (!made.ok) throw std::runtime_error("the SDK entry object cannot be obtained: " + made.error);
     if (!made.value.object) throw std::runtime_error("the SDK entry factory answered null");
     mJavaSDK = made.value.object;
+    // Every report of the SDK comes through listener proxies: without their handler class the SDK could
+    // never answer (start-up would wait for good), so the no-device back-end serves instead.
+    std::string why;
+    if (!engine::java::JavaProxy::Available(&why))
+        throw std::runtime_error("the SDK's listeners cannot be made: " + why);
 }
 
 void ORXNativeInterfaceAndroid::Install() {
     ORXNativeInterface::CreatePlatformBackEnd = []() -> std::shared_ptr<ORXNativeInterface> {
         return std::make_shared<ORXNativeInterfaceAndroid>();
     };
-    ORXSDKNative::NewUserSourceProxy = [] { return AndroidORXUserSourceCalllback::Create(); };
-    ORXSDKNative::NewUserSourceCampaignProxy = [] { return AndroidORXUserSourceCalllbackWithCampaignName::Create(); };
-    ORXSDKNative::NewFunctionSwitchProxy = [] { return AndroidFunctionSwitchCalllback::Create(); };
-    ORXSDKNative::NewCommonProxy = [] { return AndroidORXCommonCalllback::Create(); };
+    // Without the proxies' handler class (the no-device back-end then serves) no listener is made.
+    ORXSDKNative::NewUserSourceProxy = [] {
+        return engine::java::JavaProxy::Available() ? AndroidORXUserSourceCalllback::Create() : nullptr;
+    };
+    ORXSDKNative::NewUserSourceCampaignProxy = [] {
+        return engine::java::JavaProxy::Available() ? AndroidORXUserSourceCalllbackWithCampaignName::Create()
+                                                    : nullptr;
+    };
+    ORXSDKNative::NewFunctionSwitchProxy = [] {
+        return engine::java::JavaProxy::Available() ? AndroidFunctionSwitchCalllback::Create() : nullptr;
+    };
+    ORXSDKNative::NewCommonProxy = [] {
+        return engine::java::JavaProxy::Available() ? AndroidORXCommonCalllback::Create() : nullptr;
+    };
+    NativeTool::SetNativeBridge(NativeToolBridge());
+}
+
+NativeTool::NativeBridge ORXNativeInterfaceAndroid::NativeToolBridge() {
+    // The native class's object, shared by the three calls (released with the bridge).
+    auto instance = std::make_shared<engine::java::JavaObject>();
+    NativeTool::NativeBridge bridge;
+    bridge.fetchInstance = [instance](std::string_view className, std::string_view accessor) {
+        std::string slashed(className);
+        for (char& c : slashed)
+            if (c == '.') c = '/';
+        auto made = JavaCall::CallStatic(slashed, accessor, "()L" + slashed + ";");
+        *instance = made.ok ? made.value.object : engine::java::JavaObject();
+        return static_cast<bool>(*instance);
+    };
+    bridge.callText = [instance](std::string_view method, std::string_view arg) {
+        return JavaCall::Call(*instance, method, kS_V, Args{T(arg)}).ok;
+    };
+    bridge.callLong = [instance](std::string_view method, int64_t arg) {
+        JavaCall::Call(*instance, method, "(J)V", Args{JavaValue::Long(arg)});
+    };
+    return bridge;
 }
 
 void ORXNativeInterfaceAndroid::Uninstall() {
@@ -79,6 +119,7 @@ void ORXNativeInterfaceAndroid::Uninstall() {
     ORXSDKNative::NewUserSourceCampaignProxy = nullptr;
     ORXSDKNative::NewFunctionSwitchProxy = nullptr;
     ORXSDKNative::NewCommonProxy = nullptr;
+    NativeTool::SetNativeBridge({});
 }
 
 void ORXNativeInterfaceAndroid::SDKCall(std::string_view method, std::string_view signature, const Args& args) {
@@ -98,9 +139,9 @@ int ORXNativeInterfaceAndroid::SDKCallInt(std::string_view method, std::string_v
 }
 
 std::string ORXNativeInterfaceAndroid::SDKCallText(std::string_view method, std::string_view signature,
-                                                   const Args& args) {
+                                                   const Args& args, const std::string& fallback) {
     auto r = JavaCall::Call(mJavaSDK, method, signature, args);
-    return r.ok ? r.value.text.value_or("") : std::string();
+    return r.ok ? r.value.text.value_or(fallback) : fallback;
 }
 
 int64_t ORXNativeInterfaceAndroid::ShakeValue(int shakeType, float intensity) {
@@ -186,7 +227,7 @@ bool ORXNativeInterfaceAndroid::isInterstitialAdReady() { return SDKCallBool("is
 std::string ORXNativeInterfaceAndroid::GetConfigString(const std::string& _key, const std::string& _default) {
     ORXDebugger::LogDebug(std::string(ConfigStringPrefix) + _key + std::string(ConfigDefaultSeparator) + _default);
     return SDKCallText("getConfigString", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
-                       {T(_key), T(_default)});
+                       {T(_key), T(_default)}, _default);
 }
 void ORXNativeInterfaceAndroid::loadVideoAD() { SDKCall("loadVideoAD", kV); }
 void ORXNativeInterfaceAndroid::OpenUserTermURL() { SDKCall("openUserTermURL", kV); }
@@ -226,22 +267,33 @@ void ORXNativeInterfaceAndroid::showVideoAd(const std::string& _adPos, int _item
 void ORXNativeInterfaceAndroid::SetBannerAdCallback(std::shared_ptr<AndroidBannerADORXAdCallback> _bannerCallback) {
     SDKCall("setBannerAdCallback", kAd_V, {Listener(_bannerCallback)});
 }
-std::string ORXNativeInterfaceAndroid::GetChannel() { return SDKCallText("getChannel", "()Ljava/lang/String;", {}); }
+std::string ORXNativeInterfaceAndroid::GetChannel() { return SDKCallText("getChannel", "()Ljava/lang/String;", {}, std::string()); }
 void ORXNativeInterfaceAndroid::Review() { SDKCall("review", kV); }
 
 void ORXNativeInterfaceAndroid::Init(std::function<void()> _initCallback) {
     ORXDebugger::LogDebug(InitLine);
     ORXNativeInterface::Init(std::move(_initCallback));
+    // A listener that cannot be made is not handed over (Java never gets a null listener).
+    auto handOver = [](const auto& proxy, auto&& set) {
+        if (proxy) set(proxy);
+    };
     ORXDebugger::LogDebug(BannerLine);
-    SetBannerAdCallback(AndroidBannerADORXAdCallback::Create());
+    handOver(AndroidBannerADORXAdCallback::Create(), [this](const auto& p) { SetBannerAdCallback(p); });
     ORXDebugger::LogDebug(InterLine);
-    setInterstitalAdCallback(AndroidInterADORXAdCallback::Create());
+    handOver(AndroidInterADORXAdCallback::Create(), [this](const auto& p) { setInterstitalAdCallback(p); });
     ORXDebugger::LogDebug(RewardLine);
-    SetRewardAdCallback(AndroidRewardADORXAdCallback::Create());
+    handOver(AndroidRewardADORXAdCallback::Create(), [this](const auto& p) { SetRewardAdCallback(p); });
     ORXDebugger::LogDebug(CommonLine);
-    SetSDKCommonCallback(AndroidORXCommonCalllback::Create());
+    handOver(AndroidORXCommonCalllback::Create(), [this](const auto& p) { SetSDKCommonCallback(p); });
     ORXDebugger::LogDebug(InitCallLine);
-    SDKCall("init", kInit_V, {Listener(AndroidProxyCallback::Create())});
+    auto initListener = AndroidProxyCallback::Create();
+    if (!initListener) {
+        // The SDK could never report its start-up: the game goes on as after a failed one.
+        engine::Log::Error(std::string(InitNoListenerLine));
+        ORXSDKCallback::OnInitFail();
+        return;
+    }
+    SDKCall("init", kInit_V, {Listener(initListener)});
     ORXDebugger::LogDebug(InitDoneLine);
 }
 

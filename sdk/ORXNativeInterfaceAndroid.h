@@ -2,7 +2,7 @@
 // The Android back-end: every operation is one call of a named Java method on the publisher SDK's entry
 // object, with its arguments converted to Java values; the SDK answers through the Java listener
 // objects that Init (and the listener registrations) hand over. A failing call is logged by the Java
-// interop and never thrown: typed reads answer the caller's default (flags, numbers) or an empty text.
+// interop and never thrown: typed reads answer the caller's default (flags, numbers, texts; the channel an empty text).
 // The Java names below are those of the desktop stand-in (java/); an Android build swaps in the
 // publisher's.
 #include <map>
@@ -13,6 +13,7 @@
 
 #include "engine/java/JavaObject.h"
 #include "engine/java/JavaValue.h"
+#include "framework/NativeTool.h"
 #include "sdk/ORXNativeInterface.h"
 
 class ORXNativeInterfaceAndroid : public ORXNativeInterface {
@@ -30,17 +31,23 @@ public:
     static constexpr std::string_view CommonLine = "Android SDK init: common listener";
     static constexpr std::string_view InitCallLine = "Android SDK init: init call";
     static constexpr std::string_view InitDoneLine = "Android SDK init: done";
+    static constexpr std::string_view InitNoListenerLine =
+        "Android SDK init: the init listener cannot be made; start-up goes on without the SDK";
     static constexpr std::string_view ConfigIntPrefix = "GetConfigInt: ";
     static constexpr std::string_view ConfigBoolPrefix = "GetConfigBool: ";
     static constexpr std::string_view ConfigStringPrefix = "GetConfigString: ";
     static constexpr std::string_view ConfigDefaultSeparator = " default: ";
 
     // Obtains the SDK's entry object from the static factory of `entryClass`; throws when the class is
-    // missing or the factory fails or answers null (the instance accessor then serves the no-device one).
+    // missing, the factory fails or answers null, or the listener proxies' handler class is missing (the
+    // instance accessor then serves the no-device one).
     explicit ORXNativeInterfaceAndroid(std::string_view entryClass = EntryClass);
 
-    // Makes this the platform back-end and the Java listener makers of ORXSDKNative (a Java VM must run).
+    // Makes this the platform back-end, the Java listener makers of ORXSDKNative and the game's native
+    // tool's bridge (share, vibrate) over JNI (a Java VM must run).
     static void Install();
+    // The native tool's calls over JNI: the native class's static accessor, then its methods.
+    static NativeTool::NativeBridge NativeToolBridge();
     // Undoes Install.
     static void Uninstall();
 
@@ -120,7 +127,9 @@ private:
     void SDKCall(std::string_view method, std::string_view signature, const Args& args = {});
     bool SDKCallBool(std::string_view method, std::string_view signature, const Args& args, bool fallback);
     int SDKCallInt(std::string_view method, std::string_view signature, const Args& args, int fallback);
-    std::string SDKCallText(std::string_view method, std::string_view signature, const Args& args);
+    // A text answer; `fallback` when the call fails or Java answers null.
+    std::string SDKCallText(std::string_view method, std::string_view signature, const Args& args,
+                            const std::string& fallback);
 
     engine::java::JavaObject mJavaSDK;
 };

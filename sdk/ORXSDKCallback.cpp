@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -24,7 +25,14 @@ struct Slots {
     ORXSDKCallback::FunctionSwitchCallback mFunctionSwitchCallback;
     ORXSDKCallback::CommonCallback mCommonCallback;
     ORXSDKCallback::RewardClickCallback mRewardClickCallback;
-    ORXSDKCallback::InterstitialCallback mInterstitialCallback;
+    // The interstitial requests still waiting for their end, oldest first: the SDK reports on them in
+    // the order they were asked, so a report completes the oldest.
+    struct Interstitial {
+        uint64_t request;
+        ORXSDKCallback::InterstitialCallback callback;
+    };
+    std::deque<Interstitial> interstitials;
+    uint64_t interstitialRequest = 0;
     ORXSDKCallback::RewardCallback mRewardCallback;
     ORXSDKCallback::RewardShowFailedCallback mRewardShowFailedCallback;
     // The latest rewarded request, whether it still waits for its result, and the request whose video is
@@ -115,15 +123,25 @@ void ORXSDKCallback::SetRewardClickCallback(RewardClickCallback callback) {
     Store(S().mRewardClickCallback, std::move(callback));
 }
 void ORXSDKCallback::SetInterstitialCallback(InterstitialCallback callback) {
-    Store(S().mInterstitialCallback, std::move(callback));
+    uint64_t request;
+    {
+        std::lock_guard guard(S().lock);
+        request = ++S().interstitialRequest;
+        S().interstitials.push_back({request, std::move(callback)});
+    }
+    WatchInterstitial(request);
 }
 void ORXSDKCallback::SetRewardCallbacks(RewardCallback rewardCallback,
                                         RewardShowFailedCallback showFailedCallback) {
-    std::lock_guard guard(S().lock);
-    S().mRewardCallback = std::move(rewardCallback);
-    S().mRewardShowFailedCallback = std::move(showFailedCallback);
-    ++S().rewardRequest;
-    S().rewardPending = true;
+    uint64_t request;
+    {
+        std::lock_guard guard(S().lock);
+        S().mRewardCallback = std::move(rewardCallback);
+        S().mRewardShowFailedCallback = std::move(showFailedCallback);
+        request = ++S().rewardRequest;
+        S().rewardPending = true;
+    }
+    WatchReward(request);
 }
 
 bool ORXSDKCallback::RewardPending() {
@@ -132,7 +150,10 @@ bool ORXSDKCallback::RewardPending() {
 }
 
 bool ORXSDKCallback::HasInitCallback() { return Holds(S().mInitCallback); }
-bool ORXSDKCallback::HasInterstitialCallback() { return Holds(S().mInterstitialCallback); }
+bool ORXSDKCallback::HasInterstitialCallback() {
+    std::lock_guard guard(S().lock);
+    return !S().interstitials.empty();
+}
 bool ORXSDKCallback::HasRewardCallback() { return Holds(S().mRewardCallback); }
 bool ORXSDKCallback::HasRewardShowFailedCallback() { return Holds(S().mRewardShowFailedCallback); }
 bool ORXSDKCallback::HasCommonCallback() { return Holds(S().mCommonCallback); }
@@ -146,7 +167,7 @@ void ORXSDKCallback::Clear() {
     S().mFunctionSwitchCallback = nullptr;
     S().mCommonCallback = nullptr;
     S().mRewardClickCallback = nullptr;
-    S().mInterstitialCallback = nullptr;
+    S().interstitials.clear();
     S().mRewardCallback = nullptr;
     S().mRewardShowFailedCallback = nullptr;
     S().rewardPending = false;
@@ -159,7 +180,16 @@ void ORXSDKCallback::PostToMainThread(std::function<void()> step) {
 }
 
 void ORXSDKCallback::RunInitCallback() { Run("init", Take(S().mInitCallback)); }
-void ORXSDKCallback::RunInterstitialCallback() { Run("interstitial", Take(S().mInterstitialCallback)); }
+void ORXSDKCallback::RunInterstitialCallback() {
+    InterstitialCallback callback;
+    {
+        std::lock_guard guard(S().lock);
+        if (S().interstitials.empty()) return;
+        callback = std::move(S().interstitials.front().callback);
+        S().interstitials.pop_front();
+    }
+    Run("interstitial", callback);
+}
 
 void ORXSDKCallback::OnInitSuccess() {
     ORXDebugger::LogDebug(InitSuccessLine);
@@ -259,6 +289,77 @@ void AwaitRewardAfterClose(uint64_t request, double deadline) {
 }
 }  // namespace
 
+namespace {
+// Runs `check(request, deadline)` on the main thread at every frame until it answers false.
+void EveryFrame(uint64_t request, double deadline, bool (*check)(uint64_t, double)) {
+    Loom::QueueOnMainThread(
+        [request, deadline, check](const std::any&) {
+            if (check(request, deadline)) EveryFrame(request, deadline, check);
+        },
+        std::any());
+}
+
+bool InterstitialWaiting(uint64_t request) {
+    std::lock_guard guard(S().lock);
+    for (const auto& waiting : S().interstitials)
+        if (waiting.request == request) return true;
+    return false;
+}
+
+// Takes the interstitial `request` out of the waiting ones: null when it has ended already, else its
+// callback (one that does nothing when the request came without one).
+ORXSDKCallback::InterstitialCallback TakeInterstitial(uint64_t request) {
+    std::lock_guard guard(S().lock);
+    auto& all = S().interstitials;
+    for (auto it = all.begin(); it != all.end(); ++it) {
+        if (it->request != request) continue;
+        auto callback = std::move(it->callback);
+        all.erase(it);
+        return callback ? callback : [] {};
+    }
+    return nullptr;
+}
+
+bool AwaitInterstitial(uint64_t request, double deadline) {
+    if (!InterstitialWaiting(request)) return false;
+    if (engine::Time::unscaledTimeAsDouble() < deadline) return true;
+    if (auto callback = TakeInterstitial(request)) {
+        engine::Log::Warning(std::string(ORXSDKCallback::InterTimeoutLine));
+        Run("interstitial", callback);
+    }
+    return false;
+}
+
+bool AwaitRewardResult(uint64_t request, double deadline) {
+    if (!RewardWaiting(request)) return false;
+    if (engine::Time::unscaledTimeAsDouble() < deadline) return true;
+    engine::Log::Warning(std::string(ORXSDKCallback::RewardTimeoutLine));
+    {
+        std::lock_guard guard(S().lock);
+        if (S().rewardShown == request) S().rewardShown = 0;  // its video's reports no longer bind
+    }
+    CompleteReward(request, false);
+    return false;
+}
+}  // namespace
+
+void ORXSDKCallback::WatchInterstitial(uint64_t request) {
+    PostToMainThread([request] {
+        EveryFrame(request, engine::Time::unscaledTimeAsDouble() + AdTimeoutSeconds, &AwaitInterstitial);
+    });
+}
+
+void ORXSDKCallback::WatchReward(uint64_t request) {
+    PostToMainThread([request] {
+        EveryFrame(request, engine::Time::unscaledTimeAsDouble() + AdTimeoutSeconds, &AwaitRewardResult);
+    });
+}
+
+bool ORXSDKCallback::IsHandledCommonCode(CommonCallbackCode code) {
+    return code == CommonCallbackCode::FirebaseOnlineParamGet_Succ ||
+           code == CommonCallbackCode::FirebaseOnlineParamGet_Failed;
+}
+
 void ORXSDKCallback::RunRewardCallback(bool isReward) { CompleteReward(LatestRewardRequest(), isReward); }
 void ORXSDKCallback::RunRewardShowFailedCallback() {
     Run("reward show-failed", TakeRewardPair(LatestRewardRequest()).second);
@@ -313,7 +414,20 @@ void ORXSDKCallback::OnCommonCall(int _code, std::string_view _msg) {
     line.append(std::to_string(_code)).append(Separator).append(_msg);
     ORXDebugger::LogDebug(line);
     PostToMainThread([code = _code, msg = std::string(_msg)] {
-        Run("common", Take(S().mCommonCallback), static_cast<CommonCallbackCode>(code), msg);
+        const auto typed = static_cast<CommonCallbackCode>(code);
+        // Kept for the next report until a code that it handles arrives.
+        std::function<void(CommonCallbackCode, const std::string&)> callback;
+        {
+            std::lock_guard guard(S().lock);
+            if (!S().mCommonCallback) return;
+            if (IsHandledCommonCode(typed)) {
+                callback = std::move(S().mCommonCallback);
+                S().mCommonCallback = nullptr;
+            } else {
+                callback = S().mCommonCallback;
+            }
+        }
+        Run("common", callback, typed, msg);
     });
 }
 

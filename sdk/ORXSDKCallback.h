@@ -10,9 +10,15 @@
 // completes a later one. A close without a result waits a short grace (unscaled time) for a reward that
 // follows it, then completes the request as not earned, so the game never waits for a closed video.
 //
+// Interstitials: requests wait in the order asked, and each close or show failure ends the oldest, so a
+// late report of an earlier interstitial runs that one's continuation. Every interstitial and rewarded
+// request also has a safety time-out (AdTimeoutSeconds, unscaled time): one the SDK never ends is ended
+// as not shown / not earned with one warning line.
+//
 // Slots are shared between threads and guarded by one lock, never held while a callback runs. A run-once
 // slot is taken out under the lock before its callback runs, so two racing reports run it once. A
 // callback that throws is logged and counts as run; nothing is thrown back to the reporter.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,8 +58,16 @@ public:
     static constexpr std::string_view UserSourcePrefix = "SDK user source: ";
     static constexpr std::string_view Separator = " | ";
     static constexpr std::string_view RewardShowLine = "Reward ad shown";
+    static constexpr std::string_view InterTimeoutLine =
+        "Interstitial ad: no report from the SDK in time; completed as not shown";
+    static constexpr std::string_view RewardTimeoutLine =
+        "Reward ad: no result from the SDK in time; completed as not earned";
     // How long a closed rewarded video may still report its reward, in unscaled seconds.
     static constexpr double RewardGraceSeconds = 1.0;
+    // The safety time-out of every interstitial and rewarded request, in unscaled seconds from the
+    // request: a request the SDK has not ended by then ends as not shown (interstitial) or not earned
+    // (rewarded), with one warning line. Long enough for a full video and its end card.
+    static inline double AdTimeoutSeconds = 90.0;
 
     // Setters of the slots (each replaces what was there).
     static void SetInitCallback(InitCallback callback);
@@ -63,7 +77,8 @@ public:
     static void SetFunctionSwitchCalllback(FunctionSwitchCallback callback);
     static void SetORXCommonCallback(CommonCallback callback);
     static void SetRewardClickCallback(RewardClickCallback callback);
-    // The ad slots: one pending interstitial, one pending pair for a rewarded video.
+    // The ad slots: the interstitial requests in the order asked (each report ends the oldest), and one
+    // pending pair for a rewarded video. Each request also starts its safety time-out.
     static void SetInterstitialCallback(InterstitialCallback callback);
     static void SetRewardCallbacks(RewardCallback rewardCallback,
                                    RewardShowFailedCallback showFailedCallback);
@@ -85,7 +100,8 @@ public:
     // The application paused or resumed: the focus listener hears false or true on the main thread.
     static void OnPause();
     static void OnResume();
-    // An interstitial closed, or could not be shown: its callback runs once on the main thread.
+    // An interstitial closed, or could not be shown: the oldest waiting request's callback runs once on
+    // the main thread.
     static void OnInterstitialClosed();
     static void OnInterstitialShowFail(int code, std::string_view msg);
     // A rewarded video was shown, ended with its reward flag, could not be shown, or closed (without a
@@ -96,7 +112,8 @@ public:
     static void OnRewardShowFail(int code, std::string_view msg);
     static void OnRewardClosed();
     static void OnRewardClicked();
-    // Common, user-source and switch reports: their callbacks run on the main thread too.
+    // Common, user-source and switch reports: their callbacks run on the main thread too. The common
+    // callback stays for later reports until one with a code it handles (IsHandledCommonCode) arrives.
     static void OnCommonCall(int _code, std::string_view _msg);
     static void OnUserSourceResult(bool _isOrganic, std::string_view _userSource);
     static void OnUserSourceResult(bool _isOrganic, std::string_view _userSource,
@@ -107,7 +124,7 @@ public:
     // ---- Completion steps, run on the calling thread (the reports above post them to the main thread) ----
     // The pending init callback, once.
     static void RunInitCallback();
-    // The pending interstitial callback, once.
+    // The oldest waiting interstitial request's callback, once.
     static void RunInterstitialCallback();
     // Completes the latest rewarded request: its reward callback with `isReward`; both slots emptied.
     static void RunRewardCallback(bool isReward);
@@ -116,9 +133,15 @@ public:
     // Whether a rewarded request is waiting for its result.
     static bool RewardPending();
 
+    // The common codes that the game's common callback handles: other codes leave it waiting.
+    static bool IsHandledCommonCode(CommonCallbackCode code);
+
     // The line of an interstitial show-failure code.
     static std::string_view InterstitialShowFailLine(int code);
 
 private:
     static void PostToMainThread(std::function<void()> step);
+    // Start the safety time-out of a request (checked at every frame on the main thread).
+    static void WatchInterstitial(uint64_t request);
+    static void WatchReward(uint64_t request);
 };

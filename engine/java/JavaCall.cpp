@@ -11,11 +11,13 @@ namespace {
 
 using Kind = JavaValue::Kind;
 
-// The kinds of a signature's arguments and of its result; false when it is not a method signature.
-bool ParseSignature(std::string_view sig, std::vector<char>& args, char& result, bool& resultIsString) {
+// The kinds of a signature's arguments and of its result, and for each reference argument the class
+// name FindClass takes ("java/lang/String", "[C"); false when it is not a method signature.
+bool ParseSignature(std::string_view sig, std::vector<char>& args, std::vector<std::string>& classes, char& result,
+                    bool& resultIsString) {
     if (sig.empty() || sig[0] != '(') return false;
     size_t i = 1;
-    auto one = [&](char& kind, bool* isString) {
+    auto one = [&](char& kind, bool* isString, std::string* className) {
         if (i >= sig.size()) return false;
         size_t start = i;
         while (i < sig.size() && sig[i] == '[') ++i;
@@ -23,25 +25,31 @@ bool ParseSignature(std::string_view sig, std::vector<char>& args, char& result,
         bool array = i > start;
         if (sig[i] == 'L') {
             size_t end = sig.find(';', i);
-            if (end == std::string_view::npos) return false;
+            if (end == std::string_view::npos || end == i + 1) return false;
             if (isString) *isString = !array && sig.substr(i, end - i + 1) == "Ljava/lang/String;";
+            if (className)
+                *className = std::string(array ? sig.substr(start, end - start + 1) : sig.substr(i + 1, end - i - 1));
             i = end + 1;
             kind = 'L';
             return true;
         }
         kind = array ? 'L' : sig[i];
+        if (array && className) *className = std::string(sig.substr(start, i - start + 1));
+        bool known = std::string_view("ZBCSIJFDV").find(sig[i]) != std::string_view::npos && !(array && sig[i] == 'V');
         ++i;
-        return std::string_view("ZBCSIJFDV").find(kind) != std::string_view::npos || kind == 'L';
+        return known;
     };
     while (i < sig.size() && sig[i] != ')') {
         char kind = 0;
-        if (!one(kind, nullptr) || kind == 'V') return false;
+        std::string className;
+        if (!one(kind, nullptr, &className) || kind == 'V') return false;
         args.push_back(kind);
+        classes.push_back(std::move(className));
     }
     if (i >= sig.size()) return false;
     ++i;
     resultIsString = false;
-    if (!one(result, &resultIsString)) return false;
+    if (!one(result, &resultIsString, nullptr)) return false;
     return i == sig.size();
 }
 
@@ -80,9 +88,10 @@ JavaResult Invoke(CallType type, std::string_view className, const JavaObject* t
     JNIEnv* env = JavaRuntime::Env();
     if (!env) return Fail(what, "no Java VM runs");
     std::vector<char> kinds;
+    std::vector<std::string> classes;
     char resultKind = 0;
     bool resultIsString = false;
-    if (!ParseSignature(sig, kinds, resultKind, resultIsString)) return Fail(what, "bad signature");
+    if (!ParseSignature(sig, kinds, classes, resultKind, resultIsString)) return Fail(what, "bad signature");
     if (kinds.size() != args.size()) return Fail(what, "wrong number of arguments");
     for (size_t k = 0; k < kinds.size(); ++k)
         if (!Fits(kinds[k], args[k]))
@@ -122,6 +131,17 @@ JavaResult Invoke(CallType type, std::string_view className, const JavaObject* t
             case Kind::Object: values[k].l = v.object.get(); break;
             case Kind::Void: values[k].l = nullptr; break;
         }
+    }
+    // A reference argument must be an instance of the signature's class: JNI itself never checks.
+    for (size_t k = 0; k < args.size(); ++k) {
+        if (kinds[k] != 'L' || !values[k].l || classes[k] == "java/lang/Object") continue;
+        if (args[k].kind == Kind::Text && classes[k] == "java/lang/String") continue;  // made as one
+        jclass expected = env->FindClass(classes[k].c_str());
+        if (auto ex = JniSupport::TakeException(env)) return Fail(what, *ex);
+        if (!expected) return Fail(what, "class " + classes[k] + " not found");
+        if (env->IsInstanceOf(values[k].l, expected) != JNI_TRUE)
+            return Fail(what, "argument " + std::to_string(k + 1) + " is not a " + classes[k]);
+        env->DeleteLocalRef(expected);
     }
     const jvalue* a = values.data();
     JavaResult result;

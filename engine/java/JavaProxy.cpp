@@ -121,54 +121,98 @@ void JNICALL NativeRelease(JNIEnv*, jclass, jlong handle) {
     }
 }
 
-jclass GlobalClass(JNIEnv* env, const char* name) {
+// A global reference to a class, or null with the lookup's exception taken (its text in `why`).
+jclass GlobalClass(JNIEnv* env, const char* name, std::string& why) {
     jclass local = env->FindClass(name);
-    if (!local) return nullptr;
+    if (auto ex = JniSupport::TakeException(env); ex || !local) {
+        why = std::string(name) + " not found" + (ex ? ": " + *ex : std::string());
+        if (local) env->DeleteLocalRef(local);
+        return nullptr;
+    }
     auto global = static_cast<jclass>(env->NewGlobalRef(local));
     env->DeleteLocalRef(local);
+    if (!global) why = std::string("no global reference for ") + name;
     return global;
 }
 
-// Registers the native methods of the handler class and caches the lookups; once per VM.
+void ReleaseClasses(JNIEnv* env, Cache& c) {
+    for (jclass* cls : {&c.handler, &c.string, &c.integer, &c.boolean, &c.longClass, &c.floatClass,
+                        &c.doubleClass, &c.runtimeException}) {
+        if (*cls) env->DeleteGlobalRef(*cls);
+        *cls = nullptr;
+    }
+}
+
+// A method id, or null with the lookup's exception taken.
+jmethodID MethodId(JNIEnv* env, jclass cls, bool isStatic, const char* name, const char* sig, std::string& why) {
+    jmethodID id = isStatic ? env->GetStaticMethodID(cls, name, sig) : env->GetMethodID(cls, name, sig);
+    if (auto ex = JniSupport::TakeException(env); ex || !id) {
+        why = std::string("no method ") + name + sig + (ex ? ": " + *ex : std::string());
+        return nullptr;
+    }
+    return id;
+}
+
+// Registers the native methods of the handler class and caches the lookups; once per VM. Every lookup is
+// followed by an exception check, so nothing calls Java with an exception pending, and a failure releases
+// the class references it made (a later call tries again from nothing).
 bool Register(JNIEnv* env, std::string* error) {
     static std::mutex lock;
     std::lock_guard guard(lock);
     if (gRegistered) return true;
     Cache c;
-    c.handler = GlobalClass(env, std::string(JavaProxy::HandlerClass).c_str());
-    c.string = GlobalClass(env, "java/lang/String");
-    c.integer = GlobalClass(env, "java/lang/Integer");
-    c.boolean = GlobalClass(env, "java/lang/Boolean");
-    c.longClass = GlobalClass(env, "java/lang/Long");
-    c.floatClass = GlobalClass(env, "java/lang/Float");
-    c.doubleClass = GlobalClass(env, "java/lang/Double");
-    c.runtimeException = GlobalClass(env, "java/lang/RuntimeException");
-    jclass methodClass = env->FindClass("java/lang/reflect/Method");
-    if (auto ex = JniSupport::TakeException(env); ex || !c.handler || !methodClass) {
-        if (error) *error = "proxy handler class missing: " + ex.value_or(std::string(JavaProxy::HandlerClass));
+    std::string why;
+    auto fail = [&](const std::string& prefix) {
+        ReleaseClasses(env, c);
+        if (error) *error = prefix + why;
         return false;
+    };
+    const std::string handlerName(JavaProxy::HandlerClass);
+    struct Lookup {
+        jclass* slot;
+        const char* name;
+    };
+    const Lookup lookups[] = {
+        {&c.handler, handlerName.c_str()},        {&c.string, "java/lang/String"},
+        {&c.integer, "java/lang/Integer"},        {&c.boolean, "java/lang/Boolean"},
+        {&c.longClass, "java/lang/Long"},         {&c.floatClass, "java/lang/Float"},
+        {&c.doubleClass, "java/lang/Double"},     {&c.runtimeException, "java/lang/RuntimeException"},
+    };
+    for (const Lookup& l : lookups) {
+        *l.slot = GlobalClass(env, l.name, why);
+        if (!*l.slot) return fail("proxy handler class missing: ");
     }
-    c.handle = env->GetFieldID(c.handler, "handle", "J");
-    c.newProxy = env->GetStaticMethodID(c.handler, "newProxy", "(Ljava/lang/Class;J)Ljava/lang/Object;");
-    c.methodName = env->GetMethodID(methodClass, "getName", "()Ljava/lang/String;");
-    c.intValue = env->GetMethodID(c.integer, "intValue", "()I");
-    c.booleanValue = env->GetMethodID(c.boolean, "booleanValue", "()Z");
-    c.longValue = env->GetMethodID(c.longClass, "longValue", "()J");
-    c.floatValue = env->GetMethodID(c.floatClass, "floatValue", "()F");
-    c.doubleValue = env->GetMethodID(c.doubleClass, "doubleValue", "()D");
-    c.integerOf = env->GetStaticMethodID(c.integer, "valueOf", "(I)Ljava/lang/Integer;");
-    c.booleanOf = env->GetStaticMethodID(c.boolean, "valueOf", "(Z)Ljava/lang/Boolean;");
+    jclass methodClass = env->FindClass("java/lang/reflect/Method");
+    if (auto ex = JniSupport::TakeException(env); ex || !methodClass) {
+        why = "java/lang/reflect/Method not found";
+        return fail("proxy handler class missing: ");
+    }
+    c.methodName = MethodId(env, methodClass, false, "getName", "()Ljava/lang/String;", why);
     env->DeleteLocalRef(methodClass);
+    c.handle = env->GetFieldID(c.handler, "handle", "J");
+    if (auto ex = JniSupport::TakeException(env); ex || !c.handle) {
+        why = "no field handle";
+        c.handle = nullptr;
+    }
+    if (!c.methodName || !c.handle ||
+        !(c.newProxy = MethodId(env, c.handler, true, "newProxy", "(Ljava/lang/Class;J)Ljava/lang/Object;", why)) ||
+        !(c.intValue = MethodId(env, c.integer, false, "intValue", "()I", why)) ||
+        !(c.booleanValue = MethodId(env, c.boolean, false, "booleanValue", "()Z", why)) ||
+        !(c.longValue = MethodId(env, c.longClass, false, "longValue", "()J", why)) ||
+        !(c.floatValue = MethodId(env, c.floatClass, false, "floatValue", "()F", why)) ||
+        !(c.doubleValue = MethodId(env, c.doubleClass, false, "doubleValue", "()D", why)) ||
+        !(c.integerOf = MethodId(env, c.integer, true, "valueOf", "(I)Ljava/lang/Integer;", why)) ||
+        !(c.booleanOf = MethodId(env, c.boolean, true, "valueOf", "(Z)Ljava/lang/Boolean;", why)))
+        return fail("cannot register the proxy handler: ");
     JNINativeMethod methods[] = {
         {const_cast<char*>("invoke"),
          const_cast<char*>("(Ljava/lang/Object;Ljava/lang/reflect/Method;[Ljava/lang/Object;)Ljava/lang/Object;"),
          reinterpret_cast<void*>(&NativeInvoke)},
         {const_cast<char*>("release"), const_cast<char*>("(J)V"), reinterpret_cast<void*>(&NativeRelease)},
     };
-    if (!c.handle || !c.newProxy || env->RegisterNatives(c.handler, methods, 2) != JNI_OK) {
-        auto ex = JniSupport::TakeException(env);
-        if (error) *error = "cannot register the proxy handler: " + ex.value_or("lookup failed");
-        return false;
+    if (env->RegisterNatives(c.handler, methods, 2) != JNI_OK) {
+        why = JniSupport::TakeException(env).value_or("RegisterNatives failed");
+        return fail("cannot register the proxy handler: ");
     }
     gCache = c;
     gRegistered = true;
@@ -208,6 +252,15 @@ JavaObject JavaProxy::New(std::string_view interfaceName, JavaProxyFunction func
         if (error) *error = why;
     }
     return result;
+}
+
+bool JavaProxy::Available(std::string* error) {
+    JNIEnv* env = JavaRuntime::Env();
+    if (!env) {
+        if (error) *error = "no Java VM runs";
+        return false;
+    }
+    return Register(env, error);
 }
 
 size_t JavaProxy::LiveCount() {

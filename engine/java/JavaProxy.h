@@ -24,6 +24,9 @@ public:
     // class cannot be found.
     static JavaObject New(std::string_view interfaceName, JavaProxyFunction function,
                           std::string* error = nullptr);
+    // Whether proxies can be made: a VM runs and the handler class is on its class path (its natives are
+    // registered on the first call that finds it); false with `error` set, nothing logged.
+    static bool Available(std::string* error = nullptr);
     // Functions still held for live proxies.
     static size_t LiveCount();
 };

@@ -1,5 +1,6 @@
 // `cmake --install` to a temporary prefix, the prefix moved elsewhere, and the installed game run headless
-// from there: it reaches the main screen reading nothing from the source or build tree.
+// from there: it reaches the main screen reading nothing from the source or build tree, with the no-device
+// SDK back-end and with the Java one (--sdk jvm, the jar installed beside the assets).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +42,20 @@ TEST(InstalledGame, RunsFromAMovedPrefixToTheMainScreenWithoutTheSourceOrBuildTr
         EXPECT_EQ(rest.find("[error]"), std::string::npos) << text;
         EXPECT_EQ(text.find("[warning]"), std::string::npos) << text;
     }
+
+    // The Java SDK back-end runs from the moved prefix too: the jar installed beside the assets.
+    const fs::path jar = moved / "share" / "elementlines" / "elementlines-sdk.jar";
+    ASSERT_TRUE(fs::is_regular_file(jar));
+    const GameRun jvm = RunProgram((moved / "bin" / "elementlines").string(),
+                                   {"--headless", "--no-audio", "--sdk", "jvm", "--data-dir",
+                                    (root / "data-jvm").string(), "--out", (root / "shots-jvm").string()},
+                                   root / "run-jvm");
+    ASSERT_EQ(jvm.exitCode, 0) << jvm.err;
+    EXPECT_NE(jvm.out.find("sdk back-end: Android (Java VM)"), std::string::npos) << jvm.out << jvm.err;
+    EXPECT_NE(jvm.out.find("sdk class path: " + jar.string()), std::string::npos) << jvm.out;
+    EXPECT_NE(jvm.out.find("init(SdkInitListener)"), std::string::npos) << jvm.out;
+    EXPECT_NE(jvm.out.find("state entered: Main"), std::string::npos) << jvm.out;
+    for (const std::string& text : {jvm.out, jvm.err}) EXPECT_EQ(text.find(GAME_BUILD_DIR), std::string::npos) << text;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // no-device back-end.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <functional>
 #include <string>
 #include <thread>
@@ -189,7 +191,7 @@ TEST_F(AndroidBackEndTest, ConfigReadsAnswerTheRemoteValueElseThePassedDefault) 
     EXPECT_EQ(StandIn::LastCall(), "getConfigString(NoSuchKey, )");
 }
 
-// A failing Java read answers the caller's default (flags, numbers) or an empty text, logged once.
+// A failing Java read answers the caller's default (flags, numbers, texts; the channel is empty), logged once.
 TEST_F(AndroidBackEndTest, AJavaExceptionInAnyCallIsLoggedAndTheGameGoesOn) {
     REQUIRE_JVM();
     ORXNativeInterfaceAndroid android;
@@ -200,7 +202,7 @@ TEST_F(AndroidBackEndTest, AJavaExceptionInAnyCallIsLoggedAndTheGameGoesOn) {
     const Case cases[] = {
         {"getConfigInt", [&] { EXPECT_EQ(android.GetConfigInt("k", 5), 5); }},
         {"getConfigBool", [&] { EXPECT_TRUE(android.GetConfigBool("k", true)); }},
-        {"getConfigString", [&] { EXPECT_EQ(android.GetConfigString("k", "d"), ""); }},
+        {"getConfigString", [&] { EXPECT_EQ(android.GetConfigString("k", "d"), "d"); }},
         {"getChannel", [&] { EXPECT_EQ(android.GetChannel(), ""); }},
         {"isRewardAdReady", [&] { EXPECT_FALSE(android.isRewardAdReady()); }},
         {"showBannerAd", [&] { android.showBannerAd(ORXBannerAlign::BannerCenterTopAlign); }},
@@ -224,7 +226,8 @@ TEST_F(AndroidBackEndTest, AJavaExceptionInAnyCallIsLoggedAndTheGameGoesOn) {
     EXPECT_EQ(journal.back(), "init(SdkInitListener)");
 }
 
-TEST_F(AndroidBackEndTest, AMissingClassOrAFailingFactoryFallsBackForThatUseAndTheNextUseTriesAgain) {
+// The fallback is logged once a run, and a later try waits for the retry interval.
+TEST_F(AndroidBackEndTest, AMissingClassOrAFailingFactoryFallsBackLogsOnceAndRetriesAtABoundedRate) {
     REQUIRE_JVM();
     struct Case {
         const char* name;
@@ -236,12 +239,16 @@ TEST_F(AndroidBackEndTest, AMissingClassOrAFailingFactoryFallsBackForThatUseAndT
         {"factory answers null", [] { StandIn::SetFactoryNull(true); }, nullptr},
         {"factory throws", [] { StandIn::SetFactoryThrows(true); }, nullptr},
     };
+    const double interval = ORXNativeInterface::RetryIntervalSeconds;
     for (const Case& c : cases) {
         StandIn::Reset();
         StandIn::SetAutoInit(false);
         ORXNativeInterface::SetInstance(nullptr);
+        ORXNativeInterface::RetryIntervalSeconds = 0.3;
         std::string entry = c.entryClass ? c.entryClass : std::string(ORXNativeInterfaceAndroid::EntryClass);
-        ORXNativeInterface::CreatePlatformBackEnd = [entry]() -> std::shared_ptr<ORXNativeInterface> {
+        int tries = 0;
+        ORXNativeInterface::CreatePlatformBackEnd = [entry, &tries]() -> std::shared_ptr<ORXNativeInterface> {
+            ++tries;
             return std::make_shared<ORXNativeInterfaceAndroid>(entry);
         };
         c.arrange();
@@ -251,15 +258,19 @@ TEST_F(AndroidBackEndTest, AMissingClassOrAFailingFactoryFallsBackForThatUseAndT
         sdk.InitSDK([&] { initRan = true; });  // the game starts either way
         EXPECT_TRUE(initRan) << c.name;
         EXPECT_NE(dynamic_cast<ORXNativeInterfaceDefault*>(&ORXNativeInterface::Instance()), nullptr) << c.name;
-        EXPECT_GE(log.Count(engine::LogLevel::Error), 1) << c.name;
-        log.Clear();
-        ORXNativeInterface::Instance();
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << c.name;  // one line per failed use
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << c.name;
+        for (int k = 0; k < 12; ++k) sdk.GetConfigInt("k");  // within the interval: no try, no line
+        EXPECT_EQ(tries, 1) << c.name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << c.name;
 
+        // Past the interval the next use tries again, and a try that works is kept.
         StandIn::Reset();
         ORXNativeInterfaceAndroid::Install();
+        std::this_thread::sleep_for(std::chrono::milliseconds(350));
         EXPECT_NE(dynamic_cast<ORXNativeInterfaceAndroid*>(&ORXNativeInterface::Instance()), nullptr) << c.name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << c.name;
     }
+    ORXNativeInterface::RetryIntervalSeconds = interval;
 }
 
 // A constructor whose SDK reports at once from another thread (which uses the bridge) cannot deadlock:

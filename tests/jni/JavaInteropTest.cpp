@@ -78,6 +78,27 @@ TEST(JavaInterop, FailuresAreLoggedWithTheirTextAndNeverThrow) {
                                           std::vector<JavaValue>{Text("1")}); },
          "does not fit"},
         {"null target", [] { return JavaCall::Call(JavaObject(), "hashCode", "()I"); }, "null"},
+        // Reference arguments are checked against the signature's class, arrays included.
+        {"text where a char array is asked",
+         [] { return JavaCall::CallStatic("java/lang/String", "valueOf", "([C)Ljava/lang/String;",
+                                          std::vector<JavaValue>{Text("abc")}); },
+         "argument 1 is not a [C"},
+        {"object of another class",
+         [] {
+             auto number = JavaCall::CallStatic("java/lang/Integer", "valueOf", "(I)Ljava/lang/Integer;",
+                                                std::vector<JavaValue>{JavaValue::Int(7)});
+             return JavaCall::CallStatic("java/lang/String", "valueOf", "([C)Ljava/lang/String;",
+                                         std::vector<JavaValue>{JavaValue::Object(number.value.object)});
+         },
+         "argument 1 is not a [C"},
+        {"object where a text is asked",
+         [] {
+             auto number = JavaCall::CallStatic("java/lang/Integer", "valueOf", "(I)Ljava/lang/Integer;",
+                                                std::vector<JavaValue>{JavaValue::Int(7)});
+             return JavaCall::CallStatic("java/lang/Integer", "parseInt", "(Ljava/lang/String;)I",
+                                         std::vector<JavaValue>{JavaValue::Object(number.value.object)});
+         },
+         "argument 1 is not a java/lang/String"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;

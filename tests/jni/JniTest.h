@@ -26,7 +26,8 @@ protected:
         Loom::Initialize();
         if (JvmEnvironment::Running()) {
             StandIn::Reset();
-            StandIn::SetAutoInit(false);  // the tests deliver the SDK's reports themselves
+            StandIn::SetAutoInit(false);       // the tests deliver the SDK's reports themselves
+            StandIn::SetAdAnswer("never", 0);  // ads too, unless a test asks the stand-in to answer
             ORXNativeInterfaceAndroid::Install();
         }
     }

@@ -80,3 +80,14 @@ std::string StandIn::FireReward(const std::string& msg, int code, bool isReward)
     return FireResult("fireReward", "(Ljava/lang/String;IZ)Ljava/lang/String;",
                       {T(msg), JavaValue::Int(code), JavaValue::Bool(isReward)});
 }
+
+bool StandIn::SetAdAnswer(const std::string& answer, int64_t delayMs) {
+    auto r = JavaCall::CallStatic(Class, "setAdAnswer", "(Ljava/lang/String;J)Z",
+                                  std::vector<JavaValue>{T(answer), JavaValue::Long(delayMs)});
+    return r.ok && r.value.b;
+}
+
+std::string StandIn::AdAnswer() {
+    auto r = JavaCall::CallStatic(Class, "adAnswer", "()Ljava/lang/String;");
+    return r.value.text.value_or("");
+}

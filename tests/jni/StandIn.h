@@ -1,6 +1,7 @@
 #pragma once
 // The JNI tests' view of the Java SDK stand-in (java/, com.elementlines.sdk.ElementSdk): its journal of
 // calls, its settings and its firing of the kept listeners from new Java threads.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
     static void SetFactoryThrows(bool value);
     static void ThrowOnNext(const std::string& method);
     static bool HasListener(const std::string& slot);
+    // How the stand-in answers ad requests (play, noreward, fail, never) and after how long; false for
+    // an unknown answer.
+    static bool SetAdAnswer(const std::string& answer, int64_t delayMs);
+    static std::string AdAnswer();
 
     // Each calls the listener kept under `slot` on a new Java thread and waits; empty text, or the failure.
     static std::string Fire(const std::string& slot, const std::string& method);

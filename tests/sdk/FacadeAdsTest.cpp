@@ -235,3 +235,31 @@ TEST_F(FacadeAdsTest, APauseReportDuringAnAdAndItsResumeDoNotEndTheAdsCallback) 
 }
 
 }  // namespace
+
+namespace {
+
+// An ad that the SDK never reports on ends by the safety time-out: the caller hears "not shown" (the
+// interstitial's continuation runs, the rewarded video is not earned) and the game resumes.
+TEST_F(FacadeAdsTest, AnAdTheSdkNeverReportsOnEndsByTheTimeOutAndTheGameResumes) {
+    const double saved = ORXSDKCallback::AdTimeoutSeconds;
+    ORXSDKCallback::AdTimeoutSeconds = 5.0;
+    int continued = 0;
+    std::vector<bool> rewards;
+    SDKUtilityTool::PlayInterstitialAd(ORXIVAdPositionName::IV_Success, [&] { ++continued; }, IVType::IV1);
+    engine::Engine::RunFor(4.5f, kStep);
+    EXPECT_TRUE(Paused());
+    engine::Engine::RunFor(1.0f, kStep);
+    EXPECT_EQ(continued, 1);
+    EXPECT_TRUE(Running());
+
+    SDKUtilityTool::PlayRewardAd(
+        ORXRVPositionName::Get_UnlockProgress, [&](bool earned) { rewards.push_back(earned); }, nullptr);
+    engine::Engine::RunFor(4.5f, kStep);
+    EXPECT_TRUE(Paused());
+    engine::Engine::RunFor(1.0f, kStep);
+    EXPECT_EQ(rewards, (std::vector<bool>{false}));
+    EXPECT_TRUE(Running());
+    ORXSDKCallback::AdTimeoutSeconds = saved;
+}
+
+}  // namespace

@@ -183,6 +183,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"onEvent(Online_Param_Failed)", "onEvent(ABTest_GroupA)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A common report of a code the game does not handle leaves the common callback waiting: the remote
+// parameters' report that follows is handled (the online level list becomes readable).
+TEST_F(FacadeStartupTest, ACommonReportOfAnUnhandledCodeLeavesTheCallbackForTheParametersReport) {
+    StartSDK();
+    ScriptedNativeInterface::FromThread([] { ScriptedNativeInterface::DeliverCommon(123, "something else"); });
+    Frame();
+    EXPECT_FALSE(SDKUtilityTool::IsINIT());
+    EXPECT_TRUE(Sent("onEvent(").empty());
+    ScriptedNativeInterface::FromThread([] { ScriptedNativeInterface::DeliverCommon(990001, "params"); });
+    Frame();
+    EXPECT_TRUE(SDKUtilityTool::IsINIT());
+    EXPECT_TRUE(UserInfo::mIsSDKInit());
+}
+
 struct SwitchCase {
     const char* name;
     const char* key;

@@ -108,12 +108,89 @@ TEST_F(ORXSDKCallbackTest, AnInterstitialCompletesOnceWhetherClosedOrFailedAndAH
     Engine::Tick(0.02f);
     EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
 
-    // A newer request before the drain: the queued report runs the newer callback.
+    // A newer request before the drain: the queued report ends the older request, the newer one waits
+    // for its own report.
     ORXSDKCallback::SetInterstitialCallback([&] { ran.push_back("old"); });
     ORXSDKCallback::OnInterstitialClosed();
     ORXSDKCallback::SetInterstitialCallback([&] { ran.push_back("new"); });
     Engine::Tick(0.02f);
-    EXPECT_EQ(ran, (std::vector<std::string>{"first", "new"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "old"}));
+    EXPECT_TRUE(ORXSDKCallback::HasInterstitialCallback());
+    ORXSDKCallback::OnInterstitialShowFail(57, "x");
+    Engine::Tick(0.02f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "old", "new"}));
+    EXPECT_FALSE(ORXSDKCallback::HasInterstitialCallback());
+}
+
+// A late close of an earlier interstitial ends that one (its continuation runs), not the next request.
+TEST_F(ORXSDKCallbackTest, ALateCloseOfAnEarlierInterstitialRunsItsOwnContinuation) {
+    std::vector<std::string> ran;
+    ORXSDKCallback::SetInterstitialCallback([&] { ran.push_back("to the next level"); });
+    Engine::RunFor(1.0f, 0.02f);
+    ORXSDKCallback::SetInterstitialCallback([&] { ran.push_back("second"); });
+    ORXSDKCallback::OnInterstitialClosed();  // the first one's close, arriving late
+    Engine::Tick(0.02f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"to the next level"}));
+    ORXSDKCallback::OnInterstitialClosed();
+    Engine::Tick(0.02f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"to the next level", "second"}));
+}
+
+// A request that the SDK never ends is completed by the safety time-out, counted in unscaled time (the
+// game is paused at time scale 0 meanwhile): an interstitial as ended, a rewarded video as not earned,
+// each with one warning line. A request ended in time writes none.
+TEST_F(ORXSDKCallbackTest, AnAdRequestTheSdkNeverEndsTimesOutInUnscaledTimeWithOneLine) {
+    const double saved = ORXSDKCallback::AdTimeoutSeconds;
+    ORXSDKCallback::AdTimeoutSeconds = 3.0;
+    engine::Time::SetTimeScale(0.0f);
+    engine::LogCapture log;
+    std::vector<std::string> ran;
+    ORXSDKCallback::SetInterstitialCallback([&] { ran.push_back("interstitial"); });
+    ORXSDKCallback::SetRewardCallbacks([&](bool earned) { ran.push_back(earned ? "earned" : "not earned"); },
+                                       [&] { ran.push_back("show failed"); });
+    Engine::RunFor(2.8f, 0.02f);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(ORXSDKCallback::RewardPending());
+    Engine::RunFor(0.5f, 0.02f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"interstitial", "not earned"}));
+    EXPECT_FALSE(ORXSDKCallback::RewardPending());
+    EXPECT_FALSE(ORXSDKCallback::HasInterstitialCallback());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains(ORXSDKCallback::InterTimeoutLine, engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains(ORXSDKCallback::RewardTimeoutLine, engine::LogLevel::Warning));
+
+    // Late reports of the timed-out requests change nothing; requests ended in time log nothing.
+    ORXSDKCallback::OnInterstitialClosed();
+    ORXSDKCallback::OnRewardClosed();
+    Engine::RunFor(static_cast<float>(ORXSDKCallback::RewardGraceSeconds) + 0.5f, 0.02f);
+    EXPECT_EQ(ran.size(), 2u);
+    log.Clear();
+    ORXSDKCallback::SetInterstitialCallback([&] { ran.push_back("interstitial 2"); });
+    ORXSDKCallback::SetRewardCallbacks([&](bool earned) { ran.push_back(earned ? "earned 2" : "not earned 2"); },
+                                       nullptr);
+    ORXSDKCallback::OnInterstitialClosed();
+    ORXSDKCallback::OnRewardShow();
+    ORXSDKCallback::OnReward("ok", 0, true);
+    Engine::RunFor(4.0f, 0.02f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"interstitial", "not earned", "interstitial 2", "earned 2"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    engine::Time::SetTimeScale(1.0f);
+    ORXSDKCallback::AdTimeoutSeconds = saved;
+}
+
+// A common report of a code the game does not handle leaves the callback for the report that follows.
+TEST_F(ORXSDKCallbackTest, TheCommonCallbackStaysUntilACodeItHandlesArrives) {
+    std::vector<int> heard;
+    ORXSDKCallback::SetORXCommonCallback(
+        [&](CommonCallbackCode code, const std::string&) { heard.push_back(static_cast<int>(code)); });
+    ORXSDKCallback::OnCommonCall(7, "something else");
+    Engine::Tick(0.02f);
+    EXPECT_TRUE(ORXSDKCallback::HasCommonCallback());
+    ORXSDKCallback::OnCommonCall(static_cast<int>(CommonCallbackCode::FirebaseOnlineParamGet_Succ), "params");
+    ORXSDKCallback::OnCommonCall(static_cast<int>(CommonCallbackCode::FirebaseOnlineParamGet_Failed), "late");
+    Engine::Tick(0.02f);
+    EXPECT_EQ(heard, (std::vector<int>{7, static_cast<int>(CommonCallbackCode::FirebaseOnlineParamGet_Succ)}));
+    EXPECT_FALSE(ORXSDKCallback::HasCommonCallback());
 }
 
 TEST_F(ORXSDKCallbackTest, InterstitialShowFailureLinesFollowTheCode) {

@@ -13,6 +13,12 @@ import java.util.concurrent.ConcurrentHashMap;
  * config getters answer from a settable map (else the caller's default); the factory can be told to
  * answer null or to throw, any method to throw on its next call; the listeners handed over are kept and
  * can be fired from new Java threads.
+ *
+ * <p>Ad requests are answered like a device, from a new thread after a delay, as the ad answer says:
+ * {@code play} (shown, rewarded videos earned, closed), {@code noreward} (shown, not earned, closed),
+ * {@code fail} (show failed) or {@code never} (no report). The answer and the delay come from the system
+ * properties {@value #AD_ANSWER_PROPERTY} and {@value #AD_DELAY_PROPERTY} (default: play after 300 ms), or
+ * from {@link #setAdAnswer}.
  */
 public final class ElementSdk {
     private static final List<String> JOURNAL = new ArrayList<>();
@@ -25,6 +31,12 @@ public final class ElementSdk {
     private static volatile String channel = "GooglePlay";
     private static volatile boolean autoInit = true;
     private static volatile boolean journalOn = true;
+    public static final String AD_ANSWER_PROPERTY = "elementlines.sdk.ads";
+    public static final String AD_DELAY_PROPERTY = "elementlines.sdk.adDelayMs";
+    /** The show-failure code the stand-in reports (the SDK's "ad is not ready"). */
+    public static final int AD_FAIL_CODE = 2;
+    private static volatile String adAnswer = defaultAdAnswer();
+    private static volatile long adDelayMs = defaultAdDelay();
     private static final ElementSdk INSTANCE = new ElementSdk();
 
     private ElementSdk() {}
@@ -52,6 +64,73 @@ public final class ElementSdk {
         channel = "GooglePlay";
         autoInit = true;
         journalOn = true;
+        adAnswer = defaultAdAnswer();
+        adDelayMs = defaultAdDelay();
+    }
+
+    private static String defaultAdAnswer() {
+        String value = System.getProperty(AD_ANSWER_PROPERTY, "play").trim();
+        return isAdAnswer(value) ? value : "play";
+    }
+
+    private static long defaultAdDelay() {
+        try {
+            return Math.max(0L, Long.parseLong(System.getProperty(AD_DELAY_PROPERTY, "300").trim()));
+        } catch (NumberFormatException e) {
+            return 300L;
+        }
+    }
+
+    private static boolean isAdAnswer(String value) {
+        return value.equals("play") || value.equals("noreward") || value.equals("fail") || value.equals("never");
+    }
+
+    /** How ad requests are answered from now on (see the class comment); false for an unknown answer. */
+    public static boolean setAdAnswer(String answer, long delayMs) {
+        if (answer == null || !isAdAnswer(answer)) return false;
+        adAnswer = answer;
+        adDelayMs = Math.max(0L, delayMs);
+        return true;
+    }
+
+    public static String adAnswer() {
+        return adAnswer;
+    }
+
+    // Answers one ad request through the listener kept under `slot`, on a new thread after the delay.
+    private static void answerAd(String slot, String adPos) {
+        final String answer = adAnswer;
+        final long delay = adDelayMs;
+        if (answer.equals("never")) return;
+        Thread thread = new Thread(() -> {
+            try {
+                Thread.sleep(delay);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+                return;
+            }
+            Object target = LISTENERS.get(slot);
+            if (target instanceof RewardAdListener) {
+                RewardAdListener l = (RewardAdListener) target;
+                if (answer.equals("fail")) {
+                    l.onShowFail(AD_FAIL_CODE, "stand-in: no ad to show");
+                    return;
+                }
+                l.onShow();
+                l.onReward(adPos, 0, answer.equals("play"));
+                l.onClosed();
+            } else if (target instanceof AdListener) {
+                AdListener l = (AdListener) target;
+                if (answer.equals("fail")) {
+                    l.onShowFail(AD_FAIL_CODE, "stand-in: no ad to show");
+                    return;
+                }
+                l.onShow();
+                l.onClosed();
+            }
+        }, "sdk-ad");
+        thread.setDaemon(true);
+        thread.start();
     }
 
     /** Whether calls are written to the journal (benchmarks turn it off). */
@@ -195,6 +274,11 @@ public final class ElementSdk {
         return value.toString();
     }
 
+    /** Writes a call of another stand-in class (the game's native tool) to the journal. */
+    public static void journal(String method, Object... args) {
+        record(method, args);
+    }
+
     private static void record(String method, Object... args) {
         if (!journalOn) return;
         StringBuilder line = new StringBuilder(method).append('(');
@@ -225,8 +309,14 @@ public final class ElementSdk {
     public void setUserSourceCallback(UserSourceCampaignListener l) { call("setUserSourceCallback", l); keep("userSourceCampaign", l); }
     public void setUserSourceCallback(UserSourceListener l) { call("setUserSourceCallback", l); keep("userSource", l); }
     public void setRewardAdCallback(RewardAdListener l) { call("setRewardAdCallback", l); keep("reward", l); }
-    public void showRewardAd(String adPos, int itemCount, HashMap<String, String> extraEvent) { call("showRewardAd", adPos, itemCount, extraEvent); }
-    public void showRewardAd(String adPos, int itemCount) { call("showRewardAd", adPos, itemCount); }
+    public void showRewardAd(String adPos, int itemCount, HashMap<String, String> extraEvent) {
+        call("showRewardAd", adPos, itemCount, extraEvent);
+        answerAd("reward", adPos);
+    }
+    public void showRewardAd(String adPos, int itemCount) {
+        call("showRewardAd", adPos, itemCount);
+        answerAd("reward", adPos);
+    }
     public void setVideoAdCallback(AdListener l) { call("setVideoAdCallback", l); keep("video", l); }
     public void removeNotification(String notiId) { call("removeNotification", notiId); }
     public void setPluginSDKVersion(String plugin, String sdkVersion) { call("setPluginSDKVersion", plugin, sdkVersion); }
@@ -234,8 +324,14 @@ public final class ElementSdk {
     public void shareTxt(String text) { call("shareTxt", text); }
     public void showBannerAd(int position) { call("showBannerAd", position); }
     public boolean isVideoAdReady() { call("isVideoAdReady"); return ready; }
-    public void showInterstitialAd() { call("showInterstitialAd"); }
-    public void showInterstitialAd(String adPos, int ivType) { call("showInterstitialAd", adPos, ivType); }
+    public void showInterstitialAd() {
+        call("showInterstitialAd");
+        answerAd("interstitial", "");
+    }
+    public void showInterstitialAd(String adPos, int ivType) {
+        call("showInterstitialAd", adPos, ivType);
+        answerAd("interstitial", adPos);
+    }
     public void hideBannerAd() { call("hideBannerAd"); }
     public void onEvent(String eventName) { call("onEvent", eventName); }
     public void onEvent(String eventName, String key01, String value01) { call("onEvent", eventName, key01, value01); }
@@ -272,7 +368,10 @@ public final class ElementSdk {
     public void loadRewardAD() { call("loadRewardAD"); }
     public void openUrlBrowser(String url) { call("openUrlBrowser", url); }
     public boolean isBannerAdReady() { call("isBannerAdReady"); return ready; }
-    public void showVideoAd(String adPos, int itemCount) { call("showVideoAd", adPos, itemCount); }
+    public void showVideoAd(String adPos, int itemCount) {
+        call("showVideoAd", adPos, itemCount);
+        answerAd("video", adPos);
+    }
     public void setBannerAdCallback(AdListener l) { call("setBannerAdCallback", l); keep("banner", l); }
     public String getChannel() { call("getChannel"); return channel; }
     public void review() { call("review"); }
