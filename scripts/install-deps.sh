@@ -6,7 +6,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
+  build-essential cmake ninja-build pkg-config clang lld libclang-rt-14-dev \
   nlohmann-json3-dev libfreetype-dev libbox2d-dev \
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev \
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev \

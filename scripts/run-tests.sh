@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Configures, builds and runs the test suite. `--sanitize` does it in a second build folder with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; `--release` in a third, as a Release build (full
+# optimisation, no debug information, no debug options page).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-layers.sh
 build=build
 flags=(-DGAME_WERROR=ON)
-if [ "${1:-}" = "--sanitize" ]; then
-  build=build-sanitize
-  flags+=(-DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+case "${1:-}" in
+  --sanitize)
+    build=build-sanitize
+    flags+=(-DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug) ;;
+  --release)
+    build=build-release
+    flags+=(-DCMAKE_BUILD_TYPE=Release) ;;
+  "") ;;
+  *) echo "usage: scripts/run-tests.sh [--sanitize | --release]" >&2; exit 2 ;;
+esac
+if command -v ccache > /dev/null && [ -z "${CCACHE_DISABLE:-}" ]; then
+  flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 # One compile job per GiB of memory at most: the largest unit of a clean build measured 0.68 GiB.
 mem_gib=$(awk '/MemTotal/ {print int($2 / 1048576)}' /proc/meminfo)
