@@ -1,4 +1,5 @@
 #include "engine/core/Resources.h"
+#include "engine/core/ResourceFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,6 +39,17 @@ struct LoaderEntry {
 
 std::vector<LoaderEntry>& Loaders() {
     static std::vector<LoaderEntry> loaders;
+    return loaders;
+}
+
+struct FileLoaderEntry {
+    const TypeInfo* type;
+    std::vector<std::string> extensions;
+    FileLoader loader;
+};
+
+std::vector<FileLoaderEntry>& FileLoaders() {
+    static std::vector<FileLoaderEntry> loaders;
     return loaders;
 }
 
@@ -169,6 +181,10 @@ void Resources::RegisterLoader(const TypeInfo& type, std::vector<std::string> ex
     Loaders().push_back({&type, std::move(extensions), std::move(loader)});
 }
 
+void RegisterFileLoader(const TypeInfo& type, std::vector<std::string> extensions, FileLoader loader) {
+    FileLoaders().push_back({&type, std::move(extensions), std::move(loader)});
+}
+
 std::string Resources::FindAssetFile(std::string_view relativePath) {
     std::string rel(relativePath);
     if (rel.empty() || rel.find("..") != std::string::npos || rel.front() == '/') return {};
@@ -205,6 +221,18 @@ Object* Resources::BuildAsset(const std::string& name, const std::vector<uint8_t
     return nullptr;
 }
 
+namespace {
+const FileLoaderEntry* FileLoaderFor(const std::string& name, const TypeInfo& type) {
+    const std::string lower = Lower(name);
+    for (const auto& l : FileLoaders()) {
+        if (!(l.type->IsA(&type) || &type == &Object::StaticType())) continue;
+        for (const auto& ext : l.extensions)
+            if (EndsWith(lower, ext)) return &l;
+    }
+    return nullptr;
+}
+}  // namespace
+
 Object* Resources::Load(std::string_view rawPath, const TypeInfo& type) {
     std::string path = NormalizePath(rawPath);
     if (path.empty()) {
@@ -225,9 +253,16 @@ Object* Resources::Load(std::string_view rawPath, const TypeInfo& type) {
         for (const char* ext : kTextExtensions) candidates.push_back(path + ext);
 
     for (const auto& candidate : candidates) {
-        auto bytes = ReadAssetFile("resources/" + candidate);
-        if (!bytes) continue;
-        Object* asset = BuildAsset(candidate, *bytes, type);
+        Object* asset = nullptr;
+        if (const FileLoaderEntry* fileLoader = FileLoaderFor(candidate, type)) {
+            const std::string file = FindAssetFile("resources/" + candidate);
+            if (file.empty()) continue;
+            asset = fileLoader->loader(NormalizePath(candidate), file);
+        } else {
+            auto bytes = ReadAssetFile("resources/" + candidate);
+            if (!bytes) continue;
+            asset = BuildAsset(candidate, *bytes, type);
+        }
         if (!asset) return nullptr;
         cache.byKey.emplace(key, std::unique_ptr<Object>(asset));
         return asset;
