@@ -51,19 +51,19 @@ struct Curl {
     Curl() {
         static SharedLibrary library("libcurl", {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"});
         if (!library.Load()) return;
-        complete = Bind(library, global_init, "curl_global_init") &
-                   Bind(library, global_cleanup, "curl_global_cleanup") &
-                   Bind(library, multi_init, "curl_multi_init") & Bind(library, multi_setopt, "curl_multi_setopt") &
-                   Bind(library, multi_cleanup, "curl_multi_cleanup") &
-                   Bind(library, multi_add_handle, "curl_multi_add_handle") &
-                   Bind(library, multi_remove_handle, "curl_multi_remove_handle") &
-                   Bind(library, multi_perform, "curl_multi_perform") &
-                   Bind(library, multi_info_read, "curl_multi_info_read") &
-                   Bind(library, easy_init, "curl_easy_init") & Bind(library, easy_setopt, "curl_easy_setopt") &
-                   Bind(library, easy_getinfo, "curl_easy_getinfo") &
-                   Bind(library, easy_cleanup, "curl_easy_cleanup") &
-                   Bind(library, easy_strerror, "curl_easy_strerror") &
-                   Bind(library, slist_append, "curl_slist_append") &
+        complete = Bind(library, global_init, "curl_global_init") &&
+                   Bind(library, global_cleanup, "curl_global_cleanup") &&
+                   Bind(library, multi_init, "curl_multi_init") && Bind(library, multi_setopt, "curl_multi_setopt") &&
+                   Bind(library, multi_cleanup, "curl_multi_cleanup") &&
+                   Bind(library, multi_add_handle, "curl_multi_add_handle") &&
+                   Bind(library, multi_remove_handle, "curl_multi_remove_handle") &&
+                   Bind(library, multi_perform, "curl_multi_perform") &&
+                   Bind(library, multi_info_read, "curl_multi_info_read") &&
+                   Bind(library, easy_init, "curl_easy_init") && Bind(library, easy_setopt, "curl_easy_setopt") &&
+                   Bind(library, easy_getinfo, "curl_easy_getinfo") &&
+                   Bind(library, easy_cleanup, "curl_easy_cleanup") &&
+                   Bind(library, easy_strerror, "curl_easy_strerror") &&
+                   Bind(library, slist_append, "curl_slist_append") &&
                    Bind(library, slist_free_all, "curl_slist_free_all");
     }
     template <typename Fn>
