@@ -1,6 +1,7 @@
 // The libraries a run loads: the game links none of libcurl, SDL2, SDL2_mixer, SDL2_image and SDL2_ttf;
-// each is opened only by the run that uses it (a request, a window or a picture, a sound, an image), as the
-// dynamic loader's own log of the run shows (LD_DEBUG=libs names every library whose initialiser it calls).
+// each is opened only by the run that uses it (a window or a picture, a sound, an image; libcurl by the first
+// request, which the HTTP tests make), as the dynamic loader's own log of the run shows (LD_DEBUG=libs names
+// every library whose initialiser it calls).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,8 +45,10 @@ protected:
         args.insert(args.begin(), {"--headless", "--data-dir", (mRoot / "data").string(), "--out",
                                    (mRoot / "shots").string()});
         ::setenv("LD_DEBUG", "libs", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         GameRun run = RunGame(args, mRoot / "run");
         ::unsetenv("LD_DEBUG");
+        ::unsetenv("SDL_AUDIODRIVER");
         return run;
     }
 
@@ -65,14 +68,8 @@ TEST_F(LibraryLoadTest, ARunLoadsOnlyTheLibrariesItUses) {
         {"a second of play without sound", {"--no-audio", "--seconds", "1", "--screenshot-at", "2"}, {}},
         // The screenshot is drawn by SDL and written as a PNG by SDL2_image.
         {"a screenshot", {"--no-audio", "--seconds", "0.1"}, {"libSDL2-2.0", "libSDL2_image"}},
-        // Sound on: SDL's audio and the mixer open (the machine may have no audio device; they are opened
-        // all the same).
+        // Sound on (SDL's dummy driver, which plays to nowhere): SDL's audio and the mixer.
         {"sound on", {"--seconds", "0.1", "--screenshot-at", "1"}, {"libSDL2-2.0", "libSDL2_mixer"}},
-        // The reward module's login goes out in the first frames: libcurl (nothing listens at that port;
-        // the request fails, the library was loaded all the same).
-        {"the reward service",
-         {"--no-audio", "--seconds", "0.5", "--screenshot-at", "1", "--rewards", "http://127.0.0.1:9/"},
-         {"libcurl"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
