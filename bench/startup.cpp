@@ -9,7 +9,6 @@
 // Each iteration is a new process, so nothing is warm but the operating system's file cache; the times are
 // the children's CPU time (user + system), reported as manual time. The counter goal_ms is the target.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>

@@ -39,7 +39,8 @@ bool SharedLibrary::IsMapped(std::string_view fragment) {
     std::string line;
     while (std::getline(maps, line)) {
         const size_t slash = line.rfind('/');
-        if (slash != std::string::npos && std::string_view(line).substr(slash + 1).find(fragment) != std::string_view::npos)
+        if (slash != std::string::npos &&
+            std::string_view(line).substr(slash + 1).find(fragment) != std::string_view::npos)
             return true;
     }
     return false;

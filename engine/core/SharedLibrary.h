@@ -12,7 +12,8 @@ namespace engine {
 
 class SharedLibrary {
 public:
-    // `fileNames`: the names tried in order (the versioned name first); `what`: the library's name in the log.
+    // `fileNames`: the names tried in order (the versioned name first); `what`: the library's name in the
+    // log.
     SharedLibrary(std::string what, std::vector<std::string> fileNames);
     // The library stays loaded until the process ends: some register exit handlers and threads.
     ~SharedLibrary() = default;

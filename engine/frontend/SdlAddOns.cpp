@@ -33,12 +33,12 @@ void CloseIf(SDL_RWops* rw, int close) {
 
 // Forwards `name` (declared in the library's header) to the library's own function, looked up once;
 // `fail` is the answer while the library is absent.
-#define GAME_FORWARD(library, name, fail, ...)                                          \
-    static const auto fn = library().Function<decltype(&name)>(#name);                 \
-    if (!fn) {                                                                          \
-        SetMissing(library());                                                          \
-        fail;                                                                           \
-    }                                                                                   \
+#define GAME_FORWARD(library, name, fail, ...)                         \
+    static const auto fn = library().Function<decltype(&name)>(#name); \
+    if (!fn) {                                                         \
+        SetMissing(library());                                         \
+        fail;                                                          \
+    }                                                                  \
     return fn(__VA_ARGS__)
 
 extern "C" {
@@ -49,7 +49,9 @@ SDL_Surface* SDLCALL IMG_LoadTyped_RW(SDL_RWops* src, int freesrc, const char* t
     GAME_FORWARD(ImageLibrary, IMG_LoadTyped_RW, CloseIf(src, freesrc); return nullptr, src, freesrc, type);
 }
 
-SDL_Surface* SDLCALL IMG_Load(const char* file) { GAME_FORWARD(ImageLibrary, IMG_Load, return nullptr, file); }
+SDL_Surface* SDLCALL IMG_Load(const char* file) {
+    GAME_FORWARD(ImageLibrary, IMG_Load, return nullptr, file);
+}
 
 int SDLCALL IMG_SavePNG(SDL_Surface* surface, const char* file) {
     GAME_FORWARD(ImageLibrary, IMG_SavePNG, return -1, surface, file);
@@ -63,15 +65,17 @@ int SDLCALL IMG_SavePNG_RW(SDL_Surface* surface, SDL_RWops* dst, int freedst) {
 
 int SDLCALL Mix_Init(int flags) { GAME_FORWARD(MixerLibrary, Mix_Init, return 0, flags); }
 
-void SDLCALL Mix_Quit(void) { GAME_FORWARD(MixerLibrary, Mix_Quit, return); }
+void SDLCALL Mix_Quit(void) { GAME_FORWARD(MixerLibrary, Mix_Quit, return ); }
 
 int SDLCALL Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunksize) {
     GAME_FORWARD(MixerLibrary, Mix_OpenAudio, return -1, frequency, format, channels, chunksize);
 }
 
-void SDLCALL Mix_CloseAudio(void) { GAME_FORWARD(MixerLibrary, Mix_CloseAudio, return); }
+void SDLCALL Mix_CloseAudio(void) { GAME_FORWARD(MixerLibrary, Mix_CloseAudio, return ); }
 
-int SDLCALL Mix_AllocateChannels(int numchans) { GAME_FORWARD(MixerLibrary, Mix_AllocateChannels, return 0, numchans); }
+int SDLCALL Mix_AllocateChannels(int numchans) {
+    GAME_FORWARD(MixerLibrary, Mix_AllocateChannels, return 0, numchans);
+}
 
 Mix_Chunk* SDLCALL Mix_LoadWAV_RW(SDL_RWops* src, int freesrc) {
     GAME_FORWARD(MixerLibrary, Mix_LoadWAV_RW, CloseIf(src, freesrc); return nullptr, src, freesrc);
@@ -85,7 +89,9 @@ int SDLCALL Mix_PlayChannel(int channel, Mix_Chunk* chunk, int loops) {
 
 int SDLCALL Mix_HaltChannel(int channel) { GAME_FORWARD(MixerLibrary, Mix_HaltChannel, return 0, channel); }
 
-int SDLCALL Mix_Volume(int channel, int volume) { GAME_FORWARD(MixerLibrary, Mix_Volume, return 0, channel, volume); }
+int SDLCALL Mix_Volume(int channel, int volume) {
+    GAME_FORWARD(MixerLibrary, Mix_Volume, return 0, channel, volume);
+}
 
 int SDLCALL Mix_MasterVolume(int volume) { GAME_FORWARD(MixerLibrary, Mix_MasterVolume, return 0, volume); }
 
@@ -95,7 +101,9 @@ void SDLCALL Mix_Resume(int channel) { GAME_FORWARD(MixerLibrary, Mix_Resume, re
 
 int SDLCALL Mix_Playing(int channel) { GAME_FORWARD(MixerLibrary, Mix_Playing, return 0, channel); }
 
-Mix_Chunk* SDLCALL Mix_GetChunk(int channel) { GAME_FORWARD(MixerLibrary, Mix_GetChunk, return nullptr, channel); }
+Mix_Chunk* SDLCALL Mix_GetChunk(int channel) {
+    GAME_FORWARD(MixerLibrary, Mix_GetChunk, return nullptr, channel);
+}
 
 }  // extern "C"
 

@@ -26,7 +26,8 @@ std::vector<std::string> LoadedLate(const std::string& loaderLog) {
         size_t at = 0;
         while ((at = loaderLog.find("calling init: ", at)) != std::string::npos) {
             const size_t end = loaderLog.find('\n', at);
-            const std::string line = loaderLog.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            const std::string line =
+                loaderLog.substr(at, end == std::string::npos ? std::string::npos : end - at);
             at += 1;
             const size_t slash = line.rfind('/');
             if (line.compare(slash == std::string::npos ? 0 : slash + 1, name.size(), name) == 0) {

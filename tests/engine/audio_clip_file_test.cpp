@@ -64,8 +64,8 @@ protected:
     }
     std::filesystem::path Write(const std::string& name, const std::vector<uint8_t>& bytes) {
         const std::filesystem::path path = mFolder / ("resources/audio/" + name);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     TempFolder mFolder{"audio_clip_file"};
