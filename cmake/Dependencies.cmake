@@ -4,7 +4,10 @@ find_package(Freetype REQUIRED)
 find_package(Threads REQUIRED)
 find_package(box2d 2.4 REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL2_mixer and SDL2_image are opened at run time on first use (engine/frontend/SdlAddOns.cpp): their
+# headers are used, the libraries are never linked.
+pkg_check_modules(SDL2_ADDONS REQUIRED IMPORTED_TARGET SDL2_mixer SDL2_image)
 pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
 # 3D physics (libbullet-dev) and navigation meshes with crowds (librecast-dev).
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)

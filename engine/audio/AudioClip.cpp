@@ -1,9 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResourceFiles.h"
 
 namespace engine {
 
@@ -58,12 +61,48 @@ const bool kAudioLoader = [] {
                                   if (clip) clip->SetResourcePath(path);
                                   return clip.release();
                               });
+    // Files below the asset roots: the header now, the bytes when a sound first plays.
+    for (const char* ext : {".wav", ".ogg"}) {
+        RegisterFileLoader(AudioClip::StaticType(), {ext},
+                                      [ext](const std::string& path, const std::string& file) -> Object* {
+                                          auto clip = AudioClip::FromPath(path + ext, file);
+                                          if (clip) clip->SetResourcePath(path);
+                                          return clip.release();
+                                      });
+    }
     return true;
 }();
 
+// Up to `limit` bytes of the file from its start (all of it with no limit); false when it cannot be read.
+bool ReadFile(const std::string& file, size_t limit, std::vector<uint8_t>& out, uint64_t& fileSize) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    fileSize = static_cast<uint64_t>(size);
+    const size_t wanted = static_cast<size_t>(std::min<uint64_t>(fileSize, limit));
+    out.resize(wanted);
+    in.seekg(0);
+    if (wanted > 0 && !in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(wanted))) return false;
+    return true;
+}
+
+// WAV headers stand in the first few hundred bytes; more is read only when the data chunk is further on.
+constexpr size_t kHeaderBytes = 4096;
+
+}  // namespace
+
+namespace {
+// ReadWavInfo over the first bytes of a file of `fileSize` bytes (b.size() when all of it is there).
+bool ReadWavHeader(const std::vector<uint8_t>& b, uint64_t fileSize, AudioClip::Info& info, std::string& error);
 }  // namespace
 
 bool AudioClip::ReadWavInfo(const std::vector<uint8_t>& b, Info& info, std::string& error) {
+    return ReadWavHeader(b, b.size(), info, error);
+}
+
+namespace {
+bool ReadWavHeader(const std::vector<uint8_t>& b, uint64_t fileSize, AudioClip::Info& info, std::string& error) {
     if (b.size() < 12 || !Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE")) {
         error = "not a WAV file (no RIFF/WAVE header)";
         return false;
@@ -94,7 +133,7 @@ bool AudioClip::ReadWavInfo(const std::vector<uint8_t>& b, Info& info, std::stri
                 return false;
             }
             // Streams written on the fly may leave the size unset; count what is there.
-            uint64_t dataBytes = std::min<uint64_t>(size, available);
+            uint64_t dataBytes = std::min<uint64_t>(size, fileSize - body);
             info.samples = static_cast<int64_t>(dataBytes / blockAlign);
             return true;
         }
@@ -105,6 +144,7 @@ bool AudioClip::ReadWavInfo(const std::vector<uint8_t>& b, Info& info, std::stri
     error = haveFormat ? "broken WAV file (no data chunk)" : "broken WAV file (no fmt chunk)";
     return false;
 }
+}  // namespace
 
 bool AudioClip::ReadOggInfo(const std::vector<uint8_t>& b, Info& info, std::string& error) {
     // Page header: "OggS", version, flags, granule (8), serial (4), sequence (4), CRC (4), segment count,
@@ -164,6 +204,48 @@ std::unique_ptr<AudioClip> AudioClip::FromFile(const std::string& name, const st
     clip->mSamples = info.samples;
     clip->mFileBytes = bytes;
     return clip;
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromPath(const std::string& name, const std::string& file) {
+    const bool wav = EndsWith(Lower(name), ".wav");
+    std::vector<uint8_t> head;
+    uint64_t fileSize = 0;
+    // Ogg streams give their length in the last page: those are read whole, as FromFile does.
+    if (!ReadFile(file, wav ? kHeaderBytes : SIZE_MAX, head, fileSize)) {
+        Log::Format(LogLevel::Error, "audio clip '", name, "': cannot read ", file);
+        return nullptr;
+    }
+    if (!wav || head.size() == fileSize) return FromFile(name, head);
+    Info info;
+    std::string error;
+    if (!ReadWavHeader(head, fileSize, info, error)) {
+        // The data chunk may start past the first bytes: then the whole file tells.
+        if (!ReadFile(file, SIZE_MAX, head, fileSize)) {
+            Log::Format(LogLevel::Error, "audio clip '", name, "': cannot read ", file);
+            return nullptr;
+        }
+        return FromFile(name, head);
+    }
+    auto clip = std::make_unique<AudioClip>();
+    clip->SetName(FileName(name));
+    clip->mChannels = info.channels;
+    clip->mFrequency = info.frequency;
+    clip->mSamples = info.samples;
+    clip->mPendingFile = file;
+    return clip;
+}
+
+const std::vector<uint8_t>& AudioClip::fileBytes() const {
+    if (!mPendingFile.empty()) {
+        const std::string file = std::move(mPendingFile);
+        mPendingFile.clear();
+        uint64_t size = 0;
+        if (!ReadFile(file, SIZE_MAX, mFileBytes, size)) {
+            mFileBytes.clear();
+            Log::Format(LogLevel::Error, "audio clip '", name(), "': cannot read ", file);
+        }
+    }
+    return mFileBytes;
 }
 
 AudioClip* AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {

@@ -1,6 +1,8 @@
 #pragma once
 // A sound: its length, channel count and sample rate, read from the file header (WAV, Ogg Vorbis), and
-// the file bytes, which the audio back-end decodes and plays.
+// the file bytes, which the audio back-end decodes and plays. A clip loaded from a file reads only the
+// header at load and the rest when the back-end first asks for the bytes, so a run without sound never
+// reads the sounds.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +20,9 @@ public:
     // A clip built from file bytes; the kind comes from the name's extension (.wav or .ogg). nullptr
     // (logged) when the bytes are not a readable file of that kind.
     static std::unique_ptr<AudioClip> FromFile(const std::string& name, const std::vector<uint8_t>& bytes);
+    // A clip of the file at `file` (the kind from `name`'s extension): reads the header now, the bytes on
+    // first use. nullptr (logged) as FromFile.
+    static std::unique_ptr<AudioClip> FromPath(const std::string& name, const std::string& file);
     // A clip of silence with the given shape, owned by the resource cache (tests, generated sounds).
     static AudioClip* Create(std::string name, int lengthSamples, int channels, int frequency);
 
@@ -29,8 +34,8 @@ public:
     int64_t samples() const { return mSamples; }
     int channels() const { return mChannels; }
     int frequency() const { return mFrequency; }
-    // The file as loaded (empty for generated clips).
-    const std::vector<uint8_t>& fileBytes() const { return mFileBytes; }
+    // The file as loaded (empty for generated clips, and for a file that can no longer be read: logged).
+    const std::vector<uint8_t>& fileBytes() const;
 
     struct Info {
         int channels = 0;
@@ -47,7 +52,9 @@ private:
     int64_t mSamples = 0;
     int mChannels = 0;
     int mFrequency = 0;
-    std::vector<uint8_t> mFileBytes;
+    // The file still to read by fileBytes (empty once read, or when the bytes came in memory).
+    mutable std::string mPendingFile;
+    mutable std::vector<uint8_t> mFileBytes;
 };
 
 }  // namespace engine

@@ -1,4 +1,11 @@
 #include "engine/core/Resources.h"
+#include "engine/core/ResourceFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -35,6 +42,17 @@ std::vector<LoaderEntry>& Loaders() {
     return loaders;
 }
 
+struct FileLoaderEntry {
+    const TypeInfo* type;
+    std::vector<std::string> extensions;
+    FileLoader loader;
+};
+
+std::vector<FileLoaderEntry>& FileLoaders() {
+    static std::vector<FileLoaderEntry> loaders;
+    return loaders;
+}
+
 struct Cache {
     std::map<std::string, std::unique_ptr<Object>, std::less<>> byKey;
     std::vector<std::unique_ptr<Object>> adopted;
@@ -46,12 +64,31 @@ Cache& TheCache() {
 
 const char* const kTextExtensions[] = {"", ".txt", ".json", ".bytes", ".csv", ".tsv", ".xml"};
 
+// The file's bytes in a few large reads (sized from fstat; a file that grows meanwhile is read to its end).
 std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size) + 1);
+    size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        filled += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    bytes.resize(filled);
+    return bytes;
 }
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
@@ -144,6 +181,10 @@ void Resources::RegisterLoader(const TypeInfo& type, std::vector<std::string> ex
     Loaders().push_back({&type, std::move(extensions), std::move(loader)});
 }
 
+void RegisterFileLoader(const TypeInfo& type, std::vector<std::string> extensions, FileLoader loader) {
+    FileLoaders().push_back({&type, std::move(extensions), std::move(loader)});
+}
+
 std::string Resources::FindAssetFile(std::string_view relativePath) {
     std::string rel(relativePath);
     if (rel.empty() || rel.find("..") != std::string::npos || rel.front() == '/') return {};
@@ -180,6 +221,18 @@ Object* Resources::BuildAsset(const std::string& name, const std::vector<uint8_t
     return nullptr;
 }
 
+namespace {
+const FileLoaderEntry* FileLoaderFor(const std::string& name, const TypeInfo& type) {
+    const std::string lower = Lower(name);
+    for (const auto& l : FileLoaders()) {
+        if (!(l.type->IsA(&type) || &type == &Object::StaticType())) continue;
+        for (const auto& ext : l.extensions)
+            if (EndsWith(lower, ext)) return &l;
+    }
+    return nullptr;
+}
+}  // namespace
+
 Object* Resources::Load(std::string_view rawPath, const TypeInfo& type) {
     std::string path = NormalizePath(rawPath);
     if (path.empty()) {
@@ -200,9 +253,16 @@ Object* Resources::Load(std::string_view rawPath, const TypeInfo& type) {
         for (const char* ext : kTextExtensions) candidates.push_back(path + ext);
 
     for (const auto& candidate : candidates) {
-        auto bytes = ReadAssetFile("resources/" + candidate);
-        if (!bytes) continue;
-        Object* asset = BuildAsset(candidate, *bytes, type);
+        Object* asset = nullptr;
+        if (const FileLoaderEntry* fileLoader = FileLoaderFor(candidate, type)) {
+            const std::string file = FindAssetFile("resources/" + candidate);
+            if (file.empty()) continue;
+            asset = fileLoader->loader(NormalizePath(candidate), file);
+        } else {
+            auto bytes = ReadAssetFile("resources/" + candidate);
+            if (!bytes) continue;
+            asset = BuildAsset(candidate, *bytes, type);
+        }
         if (!asset) return nullptr;
         cache.byKey.emplace(key, std::unique_ptr<Object>(asset));
         return asset;

@@ -137,7 +137,8 @@ bool Frontend::Open(const FrontendOptions& options) {
     mEvents->Reset();
     mOpen = true;
     UpdateLetterBox();
-    mLastCounter = SDL_GetPerformanceCounter();
+    // The frame clock paces a window only (a headless run steps fixed times and never loads SDL for it).
+    if (mWindow) mLastCounter = SDL_GetPerformanceCounter();
     return true;
 }
 
