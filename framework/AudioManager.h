@@ -28,7 +28,8 @@ public:
     static void PlayBackground(engine::AudioClip* clip);
     // Stops the music; its clip stays set.
     static void StopBackground();
-    // Plays the music source's clip again (nothing when it holds none).
+    // Plays again the music the latest StopBackground stopped: nothing when that stop found no music
+    // playing, or when other music was asked for since.
     static void ResumePlayBackground();
 
     static void PlayAudioEffectMusic(std::string_view strAudioEffctName);
@@ -74,6 +75,9 @@ public:
     static inline float AudioEffectVolumns = 1.0f;
 
 private:
+    // The clip the latest StopBackground stopped while it played; none when it stopped nothing, after a
+    // resume and after other music was started.
+    static inline engine::Ref<engine::AudioClip> mStoppedClip;
     static void PlayOnce(engine::AudioSource* source, engine::AudioClip* clip, std::string_view sourceName,
                          std::string_view noClipText, std::string_view requested);
     static float ReadVolume(std::string_view key, bool isSound);
