@@ -132,9 +132,13 @@ void AudioManager::PlayBackground(AudioClip* clip) {
     source->Play();
 }
 
-void AudioManager::StopBackground() {
+void AudioManager::StopBackground(bool resumable) {
     AudioSource* source = musicSource.get();
-    mStoppedClip = source && source->isPlaying() ? source->clip() : nullptr;
+    if (!resumable)
+        mStoppedClip = nullptr;
+    else if (source && source->isPlaying())
+        mStoppedClip = source->clip();
+    // A pause while the music is already paused keeps what the first one stopped.
     if (source) source->Stop();
 }
 
