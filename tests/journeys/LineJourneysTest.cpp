@@ -5,7 +5,9 @@
 #include "JourneyFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/AudioManager.h"
+#include "engine/storage/SaveStore.h"
 #include "lines/Line.h"
+#include <nlohmann/json.hpp>
 #include "engine/ui/Button.h"
 #include "screens/UIBasicLevelList.h"
 #include "screens/UILevelList.h"
@@ -179,6 +181,41 @@ TEST_F(LineJourneys, AThirtySecondScribbleStopsGrowingAtTheLengthLimit) {
     // Drawing goes on: the solving line still wins.
     Stroke(Solution(1));
     ASSERT_TRUE(RunUntil([] { return WinScreenUp(); }, 15.0f));
+}
+
+}  // namespace
+
+namespace {
+
+// Fault guarded: 6 (a record of the older form, one level for both modes, loads for both).
+TEST_F(LineJourneys, ARecordOfTheOlderFormGivesBothModesItsLevel) {
+    using Record = StorageBase<UserData>;
+    Record::Instance()->LevelTypeInfoDic[LevelType::Basic] = LevelInfo(3, 3, LevelType::Basic);
+    Record::Save();
+    nlohmann::json stored;
+    engine::SaveStore::UseJson(Record::RecordKey(), engine::SaveStore::kDefaultFile,
+                               [&](const nlohmann::json& value) { stored = value; });
+    ASSERT_TRUE(stored.is_object());
+    stored.erase("LinesCurSelectLv");
+    engine::SaveStore::SaveJson(Record::RecordKey(), stored);
+    NewRun();
+
+    StartReturning();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(TextOf(CommonConst::UIMainForm, "Txt_Level"), "Level 3");
+    auto* select = dynamic_cast<UIBasicLevelList*>(UIManager::GetInstance()->ShowUIForms(LinesConst::LevelListFormName));
+    ASSERT_NE(select, nullptr);
+    Run(0.3f);
+    UILevelList* list = select->mLevelList.get();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->mItems[2]->State(), LevelState::Current) << "the line mode starts at the stored level";
+    TapOn(list->mItems[1]->gameObject());
+    ASSERT_TRUE(RunUntil([] { return InLineLevel(); }, 5.0f));
+    EXPECT_EQ(LineLevelName(), "Level_2");
+    TapOn(CommonConst::UIGameForm, "Btn_Back");
+    ASSERT_TRUE(RunUntil([] { return AtMainHud(); }, 10.0f));
+    Run(0.8f);
+    EXPECT_EQ(TextOf(CommonConst::UIMainForm, "Txt_Level"), "Level 3") << "the line level moved the combat level";
 }
 
 }  // namespace
