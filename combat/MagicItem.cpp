@@ -42,6 +42,9 @@ void MagicItem::ReadSprites() {
 
 void MagicItem::Init(SkillType type) {
     skillType = type;
+    // The HUD is filled again for every level it shows: a try-use earned before is spent.
+    mTriedThisLevel = false;
+    if (engine::Button* b = Btn_LockTryUse.get()) b->gameObject()->SetActive(true);
     SetMagicIcon(type);
     TempMagicLvLock();
     CannotChooseStateActive(false);
@@ -70,7 +73,7 @@ void MagicItem::TempMagicLvLock() {
     const int level = UserInfo::GetLevelInfoByType(UserInfo::CurLevelType()).CurSelectLv;
     const bool open = level > above;
     if (label) label->SetText(Utilities::FormatText(LockTextFormat, std::to_string(above == 0 ? 0 : above + 1)));
-    // A try-use earned for this level keeps the element choosable until the HUD is made again.
+    // A try-use earned for this level keeps the element choosable until the next level's Init.
     showLock(!open && !mTriedThisLevel);
     if (open) UserInfo::SetAcquiredMagic(static_cast<int>(skillType), 100);
     else SDKUtilityTool::RewardAdBtnLogEvent(ORXRVPositionName::Get_Magic);
@@ -86,7 +89,16 @@ void MagicItem::CannotChooseStateActive(bool isActive) {
     if (engine::GameObject* go = CannotChooseState.get()) go->SetActive(isActive);
 }
 
+bool MagicItem::IsChoosable() const {
+    if (IsLocked()) return false;
+    const engine::GameObject* cover = CannotChooseState.get();
+    return !(cover && cover->activeInHierarchy());
+}
+
 void MagicItem::SkillClick() {
+    // The cover and the lock are children of the button and pass their clicks up to it: a card that
+    // can't be chosen picks nothing.
+    if (!IsChoosable()) return;
     AudioManager::PlayBtnClickAudio();
     DelSkillClick.Invoke(skillType);
 }

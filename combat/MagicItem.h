@@ -33,6 +33,8 @@ public:
     void ADTryUse();
     // Whether the lock is shown (a locked element can't be picked).
     bool IsLocked() const;
+    // Neither locked nor covered by the cannot-choose overlay: a click on it picks the element.
+    bool IsChoosable() const;
     // The combat level above which each element opens (0 for the always-open ones) and its label number.
     static int UnlockAbove(SkillType type);
 

@@ -48,7 +48,6 @@ LevelInfo MapManager::GetInfoByLevelType() { return UserInfo::GetLevelInfoByType
 
 void MapManager::Init() {
     const int lv = GetInfoByLevelType().CurSelectLv;
-    if (ADHelper* ad = ADHelper::Instance()) ad->EnterLevel(lv);
     LoadLv(UserInfo::GetLvIDByLevelType(lv, LevelType::Basic));
 }
 
@@ -111,7 +110,12 @@ void MapManager::CheckMap() {
     playerPoints = std::move(points);
 }
 
-void MapManager::StartGame() { UnLockEnemyByIndex(); }
+void MapManager::StartGame() {
+    // The level starts when the player starts it, not when the main scene loads (the player may go to
+    // the line mode instead).
+    if (ADHelper* ad = ADHelper::Instance()) ad->EnterLevel(GetInfoByLevelType().CurSelectLv);
+    UnLockEnemyByIndex();
+}
 
 void MapManager::UnLockEnemyByIndex() {
     deadCount = 0;

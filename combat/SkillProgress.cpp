@@ -48,7 +48,7 @@ void SkillProgress::SetPro(float endValue, float time) {
             if (!s) return;
             text((1.0f - target) * 100.0f);
             if (target > 0) return;
-            if (ADHelper* ad = ADHelper::Instance()) ad->ShowTipByStr(std::string(UnlockedTip));
+            if (ADHelper* ad = ADHelper::Instance()) ad->ShowTip(std::string(UnlockedTip));
             if (s->magicIndex + 1 <= 5) UserInfo::SetAcquiredMagic(s->magicIndex + 1, 0);
         });
 }

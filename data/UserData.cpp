@@ -10,6 +10,7 @@ void UserData::NewData() {
     curLevelType = LevelType::Basic;
     LevelTypeInfoDic.clear();
     for (LevelType type : engine::EnumValues<LevelType>()) LevelTypeInfoDic[type] = LevelInfo(1, 1, type);
+    LinesCurSelectLv = 1;
     AcquiredMagicDic[FireMagic] = UnlockedMagicPro;
     AcquiredMagicDic[LightningMagic] = UnlockedMagicPro;
     AcquiredMagicDic[RockMagic] = 0.0f;

@@ -22,6 +22,9 @@ public:
 
     LevelType curLevelType = LevelType::Basic;
     std::map<LevelType, LevelInfo> LevelTypeInfoDic;  // empty until the first-run defaults run
+    // The line-drawing mode's level to play next (the combat mode's is the Basic entry's); 0 in a record
+    // of the older form, which stored one level for both modes.
+    int LinesCurSelectLv = 0;
     int Key = 0;                                      // coin balance
     int CurSkinID = 0;
     std::vector<int> AcquiredSkinList;      // skin ids in order of acquisition
@@ -30,7 +33,7 @@ public:
     UserData() = default;
 
     // The first-run values: no coins, skin 0 with skins 0 and 1 owned, level type Basic, level 1 of every
-    // level type, Fire and Lightning unlocked and Rock at 0.
+    // level type and of the line mode, Fire and Lightning unlocked and Rock at 0.
     void NewData();
 
     // The stored fields, listed once for the save store and designer data. Every field that parses is
@@ -44,6 +47,7 @@ public:
         field("CurSkinID", self.CurSkinID);
         field("AcquiredSkinList", self.AcquiredSkinList);
         field("AcquiredMagicDic", self.AcquiredMagicDic);
+        field("LinesCurSelectLv", self.LinesCurSelectLv);
     }
 
 protected:

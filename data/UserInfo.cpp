@@ -100,16 +100,40 @@ void UserInfo::SetCurLevelType(LevelType value) {
     Record::Save();
 }
 
+UserInfo::PlayMode UserInfo::CurPlayMode() { return sPlayMode; }
+
+void UserInfo::SetCurPlayMode(PlayMode mode) { sPlayMode = mode; }
+
 LevelInfo UserInfo::GetLevelInfoByType(LevelType type) {
     auto data = Data();
     const auto it = data->LevelTypeInfoDic.find(type);
-    if (it != data->LevelTypeInfoDic.end()) return it->second.Copy();
-    engine::Log::Warning(std::string(kNoLevelInfoText) + engine::EnumName(type));
-    return LevelInfo(1, 1, type);
+    if (it == data->LevelTypeInfoDic.end()) {
+        engine::Log::Warning(std::string(kNoLevelInfoText) + engine::EnumName(type));
+        LevelInfo info(1, 1, type);
+        if (type == LevelType::Basic && sPlayMode == PlayMode::Lines && data->LinesCurSelectLv >= 1)
+            info.CurSelectLv = data->LinesCurSelectLv;
+        return info;
+    }
+    LevelInfo info = it->second.Copy();
+    // The line mode keeps its own level to play next; a record without one (the older form) shares the
+    // combat mode's until the line mode stores its own.
+    if (type == LevelType::Basic && sPlayMode == PlayMode::Lines && data->LinesCurSelectLv >= 1)
+        info.CurSelectLv = data->LinesCurSelectLv;
+    return info;
 }
 
 void UserInfo::SetLevelInfoByType(LevelType type, const LevelInfo& info) {
-    Data()->LevelTypeInfoDic.insert_or_assign(type, info);
+    auto data = Data();
+    if (type == LevelType::Basic && sPlayMode == PlayMode::Lines) {
+        // The highest level is shared; the level to play next is the line mode's own.
+        const auto it = data->LevelTypeInfoDic.find(type);
+        LevelInfo stored = it != data->LevelTypeInfoDic.end() ? it->second : LevelInfo(info.CurSelectLv, 1, type);
+        stored.MaxPlayerLv = info.MaxPlayerLv;
+        data->LevelTypeInfoDic.insert_or_assign(type, stored);
+        data->LinesCurSelectLv = info.CurSelectLv;
+    } else {
+        data->LevelTypeInfoDic.insert_or_assign(type, info);
+    }
     Record::Save();
 }
 
@@ -225,6 +249,7 @@ std::vector<int> UserInfo::ParseLevelOrder(std::string_view text) {
 }
 
 void UserInfo::ResetForTests() {
+    sPlayMode = PlayMode::Combat;
     OnlineLevelOrder.clear();
     DefaultLevelOrder.clear();
     mIsSDKInit = DefaultIsSDKInit;

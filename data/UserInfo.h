@@ -52,9 +52,17 @@ public:
     static LevelType CurLevelType();
     static void SetCurLevelType(LevelType value);
 
-    // A copy of the stored progress of `type` (level 1 of 1 when the record has none for it).
+    // The play mode whose levels the Basic level type's progress reads and writes. Both modes play the
+    // Basic type; each keeps its own level to play next while the highest level reached is shared. Not
+    // saved: a run starts in the combat mode; the line mode's level select and level driver switch it.
+    enum class PlayMode { Combat, Lines };
+    static PlayMode CurPlayMode();
+    static void SetCurPlayMode(PlayMode mode);
+
+    // A copy of the stored progress of `type` (level 1 of 1 when the record has none for it); for Basic,
+    // the level to play next of the current play mode.
     static LevelInfo GetLevelInfoByType(LevelType type);
-    // Stores `info` under `type` and saves.
+    // Stores `info` under `type` (for Basic, its level to play next as the current play mode's) and saves.
     static void SetLevelInfoByType(LevelType type, const LevelInfo& info);
 
     static int CurSkinID();
@@ -109,4 +117,5 @@ public:
 
 private:
     static bool HasLevelRow(int levelID);
+    static inline PlayMode sPlayMode = PlayMode::Combat;
 };

@@ -47,6 +47,7 @@ constexpr std::string_view kUISourceName = "UI";
 
 void AudioManager::Init() {
     clipTable.clear();
+    mStoppedClip = nullptr;
     for (const auto& ref : AudioClipArray) {
         AudioClip* clip = ref.get();
         if (!clip) continue;
@@ -104,6 +105,7 @@ void AudioManager::PlayBackground(std::string_view strAudioName) {
 }
 
 void AudioManager::PlayBackground(AudioClip* clip) {
+    mStoppedClip = nullptr;
     AudioSource* source = musicSource.get();
     if (!source) {
         Log::Format(LogLevel::Warning, NoSourceText, kMusicSourceName);
@@ -130,14 +132,23 @@ void AudioManager::PlayBackground(AudioClip* clip) {
     source->Play();
 }
 
-void AudioManager::StopBackground() {
-    if (AudioSource* source = musicSource.get()) source->Stop();
+void AudioManager::StopBackground(bool resumable) {
+    AudioSource* source = musicSource.get();
+    if (!resumable)
+        mStoppedClip = nullptr;
+    else if (source && source->isPlaying())
+        mStoppedClip = source->clip();
+    // A pause while the music is already paused keeps what the first one stopped.
+    if (source) source->Stop();
 }
 
 void AudioManager::ResumePlayBackground() {
-    // Focus changes and ads resume the music whether or not any was started: nothing to do without a clip.
+    // Focus changes, ads and the intro movie resume what their stop interrupted, and nothing else: a
+    // source that holds a clip nobody plays (the music of a mode left since) stays silent.
     AudioSource* source = musicSource.get();
-    if (source && source->clip()) source->Play();
+    AudioClip* clip = mStoppedClip.get();
+    mStoppedClip = nullptr;
+    if (source && clip && source->clip() == clip && !source->isPlaying()) source->Play();
 }
 
 void AudioManager::PlayOnce(AudioSource* source, AudioClip* clip, std::string_view sourceName,

@@ -26,9 +26,12 @@ public:
     // Plays `clip` as looping music; the clip that already plays goes on undisturbed, while a stopped
     // music source that holds it starts it again.
     static void PlayBackground(engine::AudioClip* clip);
-    // Stops the music; its clip stays set.
-    static void StopBackground();
-    // Plays the music source's clip again (nothing when it holds none).
+    // Stops the music; its clip stays set. A pause (`resumable`, as around ads, focus losses and movies)
+    // keeps the music it stopped for ResumePlayBackground, also through a pause inside a pause; a stop for
+    // good (a scene change) keeps none.
+    static void StopBackground(bool resumable = true);
+    // Plays again the music a pause stopped: nothing when no music was playing when the pause came, after
+    // a stop for good, or when other music was asked for since.
     static void ResumePlayBackground();
 
     static void PlayAudioEffectMusic(std::string_view strAudioEffctName);
@@ -74,6 +77,9 @@ public:
     static inline float AudioEffectVolumns = 1.0f;
 
 private:
+    // The clip a pause stopped while it played; none when it stopped nothing, after a resume, a stop for
+    // good and after other music was started.
+    static inline engine::Ref<engine::AudioClip> mStoppedClip;
     static void PlayOnce(engine::AudioSource* source, engine::AudioClip* clip, std::string_view sourceName,
                          std::string_view noClipText, std::string_view requested);
     static float ReadVolume(std::string_view key, bool isSound);

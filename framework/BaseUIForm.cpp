@@ -29,7 +29,7 @@ void BaseUIForm::Freeze() { gameObject()->SetActive(true); }
 
 void BaseUIForm::Hiding() {
     gameObject()->SetActive(false);
-    if (IsPopUp()) UIMaskMgr::GetInstance()->CancelMaskWindow();
+    if (IsPopUp()) UIMaskMgr::GetInstance()->CancelMaskWindow(gameObject());
     Exit();
 }
 

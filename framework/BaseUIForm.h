@@ -62,6 +62,9 @@ public:
     virtual void Hiding();
     // Keeps the form visible under a stacked form.
     virtual void Freeze();
+    // The form is shown again while it is shown (mode Normal), with its new ParamData: by default nothing
+    // (the form keeps what it shows); a form that shows its argument refills itself.
+    virtual void ShownAgain() {}
 
     // ---- services for screens ----
     // Adds two listeners to the button's click: the click sound, then `callback`.

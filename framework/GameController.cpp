@@ -155,7 +155,7 @@ void GameController::ChangeSceneState(SceneState sceneState) {
     request->sceneState = sceneState;
     request->controller = engine::Ref<GameController>(this);
 
-    AudioManager::StopBackground();
+    AudioManager::StopBackground(false);
 
     BaseUIForm* form = UI()->ShowUIForms(UIManager::TransitionFormName);
     UITransition* transition = dynamic_cast<UITransition*>(form);

@@ -169,7 +169,10 @@ BaseUIForm* UIManager::LoadFormsToAllUIFormsCatch(std::string_view uiFormName) {
 }
 
 void UIManager::LoadUIToCurrentCache(const std::string& uiFormName, BaseUIForm* form) {
-    if (Contains(_DicCurrentShowUIForms, uiFormName)) return;
+    if (Contains(_DicCurrentShowUIForms, uiFormName)) {
+        form->ShownAgain();
+        return;
+    }
     _DicCurrentShowUIForms.emplace_back(uiFormName, engine::Ref<BaseUIForm>(form));
     form->transform()->SetAsLastSibling();
     form->Display();

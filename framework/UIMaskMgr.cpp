@@ -43,7 +43,7 @@ void UIMaskMgr::Awake() {
         _OriginalUICameralDepth = _UICamera->depth();
 }
 
-void UIMaskMgr::SetMaskWindow(engine::GameObject* goDisplarUIForms, UIFormLucenyType lucenyType) {
+void UIMaskMgr::PlaceMask(engine::GameObject* form, UIFormLucenyType lucenyType) {
     if (_GoTopPanel) _GoTopPanel->transform()->SetAsLastSibling();
     if (engine::GameObject* mask = _GoMaskPanel.get()) {
         auto tint = [mask](Color c) {
@@ -68,11 +68,36 @@ void UIMaskMgr::SetMaskWindow(engine::GameObject* goDisplarUIForms, UIFormLuceny
         }
         mask->transform()->SetAsLastSibling();
     }
-    if (goDisplarUIForms) goDisplarUIForms->transform()->SetAsLastSibling();
+    if (form) form->transform()->SetAsLastSibling();
+}
+
+void UIMaskMgr::SetMaskWindow(engine::GameObject* goDisplarUIForms, UIFormLucenyType lucenyType) {
+    if (goDisplarUIForms) {
+        Forget(goDisplarUIForms);
+        mHolders.push_back({engine::Ref<engine::GameObject>(goDisplarUIForms), lucenyType});
+    }
+    PlaceMask(goDisplarUIForms, lucenyType);
     if (engine::Camera* camera = _UICamera.get()) camera->SetDepth(camera->depth() + DepthStep);
 }
 
-void UIMaskMgr::CancelMaskWindow() {
+void UIMaskMgr::Forget(const engine::GameObject* form) {
+    std::erase_if(mHolders, [form](const Holder& h) {
+        const engine::GameObject* go = h.form.get();
+        return !go || go == form || go->IsDestroying() || !go->activeInHierarchy();
+    });
+}
+
+void UIMaskMgr::CancelMaskWindow(engine::GameObject* goHiddenUIForm) {
+    if (goHiddenUIForm)
+        Forget(goHiddenUIForm);
+    else
+        mHolders.clear();
+    // Another pop-up still up keeps the mask behind it: the mask is shared by every shown pop-up.
+    if (!mHolders.empty()) {
+        const Holder& top = mHolders.back();
+        PlaceMask(top.form.get(), top.lucenyType);
+        return;
+    }
     if (_GoTopPanel) _GoTopPanel->transform()->SetAsFirstSibling();
     if (engine::GameObject* mask = _GoMaskPanel.get(); mask && mask->activeSelf()) mask->SetActive(false);
     if (engine::Camera* camera = _UICamera.get()) camera->SetDepth(_OriginalUICameralDepth);

@@ -3,6 +3,7 @@
 // raises the main camera's depth while a pop-up is up. It lives under the root canvas's scripts node,
 // made on the first pop-up display.
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -29,8 +30,10 @@ public:
 
     // Puts the mask behind `goDisplarUIForms` with the tint of `lucenyType` and raises the camera depth.
     void SetMaskWindow(engine::GameObject* goDisplarUIForms, UIFormLucenyType lucenyType);
-    // Removes the mask and restores the camera depth it found when it was made.
-    void CancelMaskWindow();
+    // `goHiddenUIForm` no longer needs the mask: while another pop-up shown with the mask is up, the mask
+    // goes behind the latest of them; otherwise it is removed and the camera depth it found when it was
+    // made comes back. Without a form, every pop-up lets the mask go.
+    void CancelMaskWindow(engine::GameObject* goHiddenUIForm = nullptr);
 
     engine::GameObject* MaskPanel() const { return _GoMaskPanel.get(); }
     engine::Camera* UICamera() const { return _UICamera.get(); }
@@ -39,7 +42,18 @@ public:
     void Awake() override;
 
 private:
+    struct Holder {
+        engine::Ref<engine::GameObject> form;
+        UIFormLucenyType lucenyType;
+    };
+    // Tints and places the mask behind `form` (raised to the top of its layer).
+    void PlaceMask(engine::GameObject* form, UIFormLucenyType lucenyType);
+    // Drops `form`, and every holder that is gone or hidden, from the holders.
+    void Forget(const engine::GameObject* form);
+
     static inline engine::Ref<UIMaskMgr> _Instance;
+    // The shown pop-ups the mask was put behind, oldest first.
+    std::vector<Holder> mHolders;
 
     engine::Ref<engine::GameObject> _GoCanvasRoot;
     engine::Ref<engine::Transform> _TraUIScriptsNode;

@@ -38,6 +38,11 @@ void UITip::SetData() {
     Invoke(DelayedOperation, ShowSeconds);
 }
 
+void UITip::ShownAgain() {
+    CancelInvoke(DelayedOperation);
+    SetData();
+}
+
 void UITip::FlyTo(engine::Graphic* graphic) {
     if (!graphic) {
         engine::Log::Error(GameConst::NoGraphicText);

@@ -1,6 +1,6 @@
 #pragma once
 // The short message pop-up: it shows the text it was opened with (its ParamData) and closes itself a
-// second later. FlyTo is its rise-and-fade animation of a graphic, which closes the form at its end.
+// second later; opened again while it is up, it shows the newest text for another second. FlyTo is its rise-and-fade animation of a graphic, which closes the form at its end.
 #include <string_view>
 
 #include "engine/tween/Sequence.h"
@@ -35,6 +35,7 @@ public:
     void ListenerAdd() override {}
     void ListenerRemove() override {}
     void SetData() override;
+    void ShownAgain() override;
 
     // The text a tip argument stands for: a text given as std::string, string_view or C string; other
     // kinds and none give the empty text.

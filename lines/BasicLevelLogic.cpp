@@ -44,7 +44,10 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 }  // namespace
 
-void BasicLevelLogic::OnDestroy() { RemoveListener(); }
+void BasicLevelLogic::OnDestroy() {
+    RemoveListener();
+    UserInfo::SetCurPlayMode(UserInfo::PlayMode::Combat);
+}
 
 LevelInfo BasicLevelLogic::GetInfoByLevelType() { return UserInfo::GetLevelInfoByType(LevelType::Basic); }
 
@@ -57,6 +60,7 @@ LevelInfo BasicLevelLogic::Advanced(LevelInfo info, int lv) {
 }
 
 void BasicLevelLogic::Init(BaseUIForm* form) {
+    UserInfo::SetCurPlayMode(UserInfo::PlayMode::Lines);
     gameForm = form;
     curLvID = UserInfo::GetLvIDByLevelType(GetInfoByLevelType().CurSelectLv, LevelType::Basic);
     if (ADHelper* ad = ADHelper::Instance()) ad->launcherLevelNum = curLvID;
@@ -69,7 +73,15 @@ void BasicLevelLogic::LoadLv() {
     if (auto* hud = dynamic_cast<ILevelHud*>(gameForm.get())) hud->RefreshUI();
     if (LevelTipManager* tips = LevelTipManager::Instance()) tips->CloseLvTip();
     LoadLv(curLvID);
+    levelEndSent = false;
     if (ADHelper* ad = ADHelper::Instance()) ad->EnterLevel(curLvID);
+}
+
+void BasicLevelLogic::SendLevelEnd(bool won) {
+    // One end per level played: a win, or the level left unwon by a replay or a skip.
+    if (levelEndSent) return;
+    levelEndSent = true;
+    if (ADHelper* ad = ADHelper::Instance()) ad->ExitLevel(won);
 }
 
 void BasicLevelLogic::LoadLv(int lvID) {
@@ -98,10 +110,13 @@ void BasicLevelLogic::UnloadOldLvObject() {
     levelInstance = nullptr;
 }
 
-void BasicLevelLogic::ReplayGame() { LoadLv(); }
+void BasicLevelLogic::ReplayGame() {
+    SendLevelEnd(false);
+    LoadLv();
+}
 
 void BasicLevelLogic::OnGameWin() {
-    if (ADHelper* ad = ADHelper::Instance()) ad->ExitLevel(true);
+    SendLevelEnd(true);
     LevelInfo info = GetInfoByLevelType();
     info = Advanced(info, info.CurSelectLv + 1);
     UserInfo::SetLevelInfoByType(LevelType::Basic, info);
@@ -125,7 +140,8 @@ void BasicLevelLogic::Skip2Lv(int lv) {
         Log::Format(LogLevel::Error, BadJumpText, lv);
         return;
     }
-    if (ADHelper* ad = ADHelper::Instance()) ad->ExitLevel(true);
+    // After a win its end is already sent; a level skipped unwon (a rewarded skip) ends as not won.
+    SendLevelEnd(false);
     const LevelInfo info = Advanced(GetInfoByLevelType(), lv);
     UserInfo::SetLevelInfoByType(LevelType::Basic, info);
     curLvID = UserInfo::GetLvIDByLevelType(info.CurSelectLv, LevelType::Basic);
@@ -152,6 +168,7 @@ void BasicLevelLogic::ShowLvTip() {
 
 void BasicLevelLogic::Clear() {
     RemoveListener();
+    UserInfo::SetCurPlayMode(UserInfo::PlayMode::Combat);
     if (GameObject* level = levelInstance.get()) Object::Destroy(level);
     if (LevelTipManager* tips = LevelTipManager::Instance()) tips->CloseLvTip();
 }

@@ -24,6 +24,8 @@ public:
     int curLvID = 0;
     engine::Ref<engine::GameObject> levelTemplate;
     engine::Ref<engine::GameObject> levelInstance;
+    // Whether the analytics end of the level in play has been sent.
+    bool levelEndSent = false;
 
     void OnDestroy() override;
 
@@ -42,6 +44,8 @@ public:
     void AddListener();
     void RemoveListener();
     void OnEndDraw(const std::any& arg);
+    // Sends the level's analytics end (won or not) unless it has been sent.
+    void SendLevelEnd(bool won);
 
     // The stored record with the level number set to `lv` (wrapped above 5) and the highest level
     // raised to the new number, to at most 6, without lowering a higher stored value.

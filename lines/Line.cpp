@@ -15,6 +15,7 @@ ENGINE_REGISTER_TYPE(Line) {
     t.Field("rigidBody", &Line::rigidBody);
     t.Field("pointsMinDistance", &Line::pointsMinDistance);
     t.Field("colliderRadius", &Line::colliderRadius);
+    t.Field("maxLength", &Line::maxLength);
 }
 
 void Line::Awake() { FindParts(); }
@@ -26,9 +27,12 @@ void Line::FindParts() {
 }
 
 void Line::AddPoint(Vector2 point) {
+    // A stroke past its length limit grows no further (the drawer refuses it when the finger lifts).
+    if (maxLength > 0 && mLength > maxLength) return;
     FindParts();
     const Vector3 local = transform()->InverseTransformPoint({point.x, point.y, 0});
     const Vector2 p{local.x, local.y};
+    if (!points.empty()) mLength += Vector2::Distance(points.back(), p);
     points.push_back(p);
     pointsCount = static_cast<int>(points.size());
     auto* circle = gameObject()->AddComponent<CircleCollider2D>();
@@ -38,8 +42,13 @@ void Line::AddPoint(Vector2 point) {
         r->SetPositionCount(pointsCount);
         r->SetPosition(pointsCount - 1, {p.x, p.y, 0});
     }
-    if (pointsCount >= 2)
-        if (EdgeCollider2D* e = edgeCollider.get()) e->SetPoints(points);
+    EdgeCollider2D* e = edgeCollider.get();
+    if (!e) return;
+    // The edge's first two points replace its default ones; later points only add their own piece.
+    if (pointsCount == 2)
+        e->SetPoints(points);
+    else if (pointsCount > 2)
+        e->AddPoint(p);
 }
 
 void Line::UsePhysics(bool on) {
@@ -68,8 +77,4 @@ void Line::SetLineWidth(float w) {
     if (EdgeCollider2D* e = edgeCollider.get()) e->SetEdgeRadius(w * 0.5f);
 }
 
-float Line::Length() const {
-    float total = 0;
-    for (size_t i = 1; i < points.size(); ++i) total += Vector2::Distance(points[i - 1], points[i]);
-    return total;
-}
+float Line::Length() const { return mLength; }

@@ -24,10 +24,12 @@ public:
     int pointsCount = 0;
     float pointsMinDistance = 0.1f;
     float colliderRadius = 0.05f;
+    // Length past which the line takes no more points (0: no limit).
+    float maxLength = 0;
 
     void Awake() override;
     // Appends a point given in world space: a circle collider there, the renderer's next position, and
-    // from two points on the edge collider through all points.
+    // from two points on the edge collider through all points. Nothing once the length is past maxLength.
     void AddPoint(engine::Vector2 point);
     // true: dynamic body; false: kinematic.
     void UsePhysics(bool on);
@@ -42,4 +44,5 @@ public:
 
 private:
     void FindParts();
+    float mLength = 0;
 };

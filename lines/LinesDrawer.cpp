@@ -108,6 +108,7 @@ void LinesDrawer::BeginDraw() {
     line->SetLineColor(lineColor);
     line->pointsMinDistance = linePointsMinDistance;
     line->SetLineWidth(lineWidth);
+    line->maxLength = MaxLength;
 }
 
 void LinesDrawer::Draw() {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "lines/BasicLevelLogic.h"
 
 using namespace engine;
 
@@ -15,6 +16,24 @@ ENGINE_REGISTER_TYPE(TimedCreateItem) {
     t.Field("multiplier", &TimedCreateItem::multiplier);
 }
 
+namespace {
+bool IsInside(const GameObject* go, const GameObject* root) {
+    for (; go; go = go->parent())
+        if (go == root) return true;
+    return false;
+}
+}  // namespace
+
+Transform* TimedCreateItem::CopiesParent() const {
+    GameObject* parent = gameObject()->parent();
+    GameObject* grand = parent ? parent->parent() : nullptr;
+    // The copies belong to the level the spawner is part of and go with it: never above the level's copy.
+    BasicLevelLogic* driver = BasicLevelLogic::Instance();
+    GameObject* level = driver ? driver->levelInstance.get() : nullptr;
+    if (level && IsInside(gameObject(), level) && !IsInside(grand, level)) grand = level;
+    return grand ? grand->transform() : nullptr;
+}
+
 void TimedCreateItem::Update() {
     if (timer <= 0) return;
     const float dt = Time::deltaTime();
@@ -24,9 +43,7 @@ void TimedCreateItem::Update() {
     elapsed = 0;
     GameObject* original = TemplateItem.get();
     if (!original) return;
-    GameObject* parent = gameObject()->parent();
-    GameObject* grand = parent ? parent->parent() : nullptr;
-    GameObject* copy = Instantiate(original, grand ? grand->transform() : nullptr, false);
+    GameObject* copy = Instantiate(original, CopiesParent(), false);
     if (!copy) return;
     copy->transform()->SetPosition(transform()->position());
     copy->SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 // A spawner: from its creation, every `interval` seconds while `timer` lasts, it drops a copy of
-// TemplateItem at its own position under its grandparent and pushes the copy's body once.
+// TemplateItem at its own position under its grandparent and pushes the copy's body once. In a level the
+// copies never go above the level's copy, so they go with the level.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -17,5 +18,6 @@ public:
     void Update() override;
 
 private:
+    engine::Transform* CopiesParent() const;
     float elapsed = 0;
 };

@@ -18,6 +18,7 @@ void UIBasicLevelList::ListenerAdd() { BindBtn(mBtnBack.get(), [this] { OnBackHo
 
 void UIBasicLevelList::SetData() {
     UserInfo::SetCurLevelType(LevelType::Basic);
+    UserInfo::SetCurPlayMode(UserInfo::PlayMode::Lines);
     if (UILevelList* list = mLevelList.get()) list->Init(UserInfo::GetLevelInfoByType(LevelType::Basic), LevelCount);
 }
 
@@ -26,4 +27,7 @@ void UIBasicLevelList::ListenerRemove() {
     if (UILevelList* list = mLevelList.get()) list->Clear();
 }
 
-void UIBasicLevelList::OnBackHomeClick() { CloseUIForm(); }
+void UIBasicLevelList::OnBackHomeClick() {
+    UserInfo::SetCurPlayMode(UserInfo::PlayMode::Combat);
+    CloseUIForm();
+}

@@ -72,6 +72,7 @@ void UIMain::ListenerRemove() {
 }
 
 void UIMain::SetData() {
+    UserInfo::SetCurPlayMode(UserInfo::PlayMode::Combat);
     ChangeMainState();
     for (size_t i = 0; i < magicItems.size(); ++i)
         if (MagicItem* m = magicItems[i].get()) m->Init(static_cast<int>(i));
@@ -138,6 +139,8 @@ void UIMain::OnMagicSelect(int type) {
     // would otherwise schedule a second release of the same pair).
     if (mReleasePending || (mLeftSkill != NoSkill && mRightSkill != NoSkill)) return;
     MagicItem* item = type >= 0 && type < static_cast<int>(magicItems.size()) ? magicItems[static_cast<size_t>(type)].get() : nullptr;
+    // A locked or covered card takes no pick (its images pass their clicks up to its button).
+    if (item && !item->IsChoosable()) return;
     Ref<UIMain> self(this);
     if (mLeftSkill == NoSkill) {
         mLeftSkill = type;

@@ -97,14 +97,13 @@ void UITopInfo::OnCoinChange(const std::any& arg) {
 
 void UITopInfo::OnChageOutcoin(const std::any& /*arg*/) { SetMMOState(); }
 
+// The coin bar shows no native ad, so its animations remove none (the one on screen is another form's).
 void UITopInfo::ShowCoinGetAnim(int count, std::function<void()> callback) {
-    SDKUtilityTool::ShowNative(false, nullptr, nullptr, std::string());
     LoadAssetTool::ShowMoneyGetAnim(WorldOf(mFlyStart), WorldOf(mCoinIcon), UIManager::GetInstance()->TraPopUp(),
                                     std::move(callback), count);
 }
 
 void UITopInfo::ShowOutcoinGetAnim(int count, std::function<void()> callback) {
-    SDKUtilityTool::ShowNative(false, nullptr, nullptr, std::string());
     LoadAssetTool::ShowOutcoinGetAnim(WorldOf(mFlyStart), WorldOf(mOutcoinIcon),
                                       UIManager::GetInstance()->TraPopUp(), std::move(callback), count);
 }

@@ -44,6 +44,8 @@ Rigidbody2D* Collider2D::attachedRigidbody() const { return mAttached; }
 
 void Collider2D::MarkShapeDirty() { mDirty = true; }
 
+void Collider2D::MarkShapeGrown() { mGrown = true; }
+
 void Collider2D::OnEnable() { Physics2DWorld::Get().AddCollider(this); }
 void Collider2D::OnDisable() { Physics2DWorld::Get().RemoveCollider(this); }
 void Collider2D::OnDestroy() { Physics2DWorld::Get().RemoveCollider(this); }

@@ -44,10 +44,18 @@ public:
         std::vector<Vector2> points;  // convex, counter-clockwise or clockwise
     };
     virtual void Shapes(std::vector<Circle>& circles, std::vector<Polygon>& polygons) const = 0;
+    // The shapes added since the collider's fixtures were last made, for a kind that can grow (see
+    // MarkShapeGrown); the others add none.
+    virtual void GrownShapes(std::vector<Circle>& /*circles*/, std::vector<Polygon>& /*polygons*/) const {}
+    // Called by the world once the collider's fixtures match its shapes.
+    virtual void OnShapesBuilt() {}
 
 protected:
     // Call after a change of shape: the world rebuilds the collider before its next step.
     void MarkShapeDirty();
+    // Call after shapes were only added: before its next step the world adds fixtures for the new ones
+    // and keeps the others (a rebuild that is due anyway makes them all).
+    void MarkShapeGrown();
 
 private:
     friend class Physics2DWorld;
@@ -63,6 +71,7 @@ private:
     int mBuiltLayer = -1;
     uint64_t mPlacementKey = 0;  // fingerprint of the transform placement last synchronised
     bool mDirty = true;
+    bool mGrown = false;
     bool mRegistered = false;
 };
 

@@ -352,9 +352,32 @@ void Physics2DWorld::BuildCollider(Collider2D* c) {
         c->mOwnBody = body;
         c->mPlacementKey = PlacementKey(t);
     }
+    AddFixtures(c, body, false);
+    c->mGrown = false;
+    c->mBuiltLayer = c->gameObject() ? c->gameObject()->layer() : 0;
+    c->OnShapesBuilt();
+}
+
+void Physics2DWorld::GrowCollider(Collider2D* c) {
+    c->mGrown = false;
+    b2Body* body = c->mOwnBody ? B(c->mOwnBody) : (c->mAttached && c->mAttached->mBody ? B(c->mAttached->mBody) : nullptr);
+    if (!body || !c->transform()) {
+        BuildCollider(c);
+        return;
+    }
+    AddFixtures(c, body, true);
+    c->OnShapesBuilt();
+}
+
+void Physics2DWorld::AddFixtures(Collider2D* c, void* bodyHandle, bool grownOnly) {
+    b2Body* body = B(bodyHandle);
     std::vector<Collider2D::Circle> circles;
     std::vector<Collider2D::Polygon> polygons;
-    c->Shapes(circles, polygons);
+    if (grownOnly)
+        c->GrownShapes(circles, polygons);
+    else
+        c->Shapes(circles, polygons);
+    Transform* t = c->transform();
     const Matrix4x4 m = t->localToWorldMatrix();
     auto toBody = [&](Vector2 p) {
         const Vector3 w = m.MultiplyPoint3x4(Vector3(p.x, p.y, 0));
@@ -397,7 +420,6 @@ void Physics2DWorld::BuildCollider(Collider2D* c) {
         fd.shape = &shape;
         c->mFixtures.push_back(body->CreateFixture(&fd));
     }
-    c->mBuiltLayer = c->gameObject() ? c->gameObject()->layer() : 0;
 }
 
 void Physics2DWorld::DestroyJoint(Joint2D* joint) {
@@ -501,6 +523,7 @@ void Physics2DWorld::Sync() {
             BuildCollider(c);
             continue;
         }
+        if (c->mGrown) GrowCollider(c);
         const int layer = c->gameObject() ? c->gameObject()->layer() : 0;
         if (layer != c->mBuiltLayer) {
             c->mBuiltLayer = layer;

@@ -70,6 +70,10 @@ private:
     void DestroyBody(Rigidbody2D* body);
     void DestroyFixtures(Collider2D* collider);
     void BuildCollider(Collider2D* collider);
+    // Adds fixtures for the shapes a grown collider added; rebuilds it when it has no body yet.
+    void GrowCollider(Collider2D* collider);
+    // Makes on `body` the fixtures of the collider's shapes, or of only those it grew since its last build.
+    void AddFixtures(Collider2D* collider, void* body, bool grownOnly);
     void BuildJoint(Joint2D* joint);
     void DestroyJoint(Joint2D* joint);
     void WriteBack();

@@ -65,21 +65,33 @@ TEST_F(MaskTest, EachMaskTypeTintsTheMaskBehindThePopUp) {
     }
 }
 
-TEST_F(MaskTest, TwoPopUpsRaiseTheDepthTwiceAndClosingEitherDropsTheSharedMask) {
+TEST_F(MaskTest, TwoPopUpsRaiseTheDepthTwiceAndTheSharedMaskStaysUntilBothAreClosed) {
     engine::Camera* camera = MakeMainCamera(2.0f);
     UIManager* manager = InitManager();
-    Show("Pop1");
-    // Showing a shown pop-up again does not raise the mask a second time.
-    Show("Pop1");
-    EXPECT_FLOAT_EQ(camera->depth(), 102.0f);
-    Show("Pop2");
-    EXPECT_FLOAT_EQ(camera->depth(), 202.0f);
-    EXPECT_TRUE(Mask()->activeSelf());
+    for (const bool firstClosesFirst : {true, false}) {
+        SCOPED_TRACE(firstClosesFirst);
+        Show("Pop1");
+        // Showing a shown pop-up again does not raise the mask a second time.
+        Show("Pop1");
+        EXPECT_FLOAT_EQ(camera->depth(), 102.0f);
+        Show("Pop2");
+        EXPECT_FLOAT_EQ(camera->depth(), 202.0f);
+        EXPECT_TRUE(Mask()->activeSelf());
 
-    manager->CloseUIForms("Pop1");
-    EXPECT_FLOAT_EQ(camera->depth(), 2.0f);
-    EXPECT_FALSE(Mask()->activeSelf());
-    EXPECT_TRUE(manager->FindLoaded("Pop2")->gameObject()->activeSelf());
+        // Either closed, the mask stays behind the one still up, which is drawn above it.
+        const std::string first = firstClosesFirst ? "Pop1" : "Pop2";
+        const std::string second = firstClosesFirst ? "Pop2" : "Pop1";
+        manager->CloseUIForms(first);
+        EXPECT_TRUE(Mask()->activeSelf());
+        engine::Transform* left = manager->FindLoaded(second)->transform();
+        EXPECT_TRUE(left->gameObject()->activeSelf());
+        if (left->parent() == Mask()->transform()->parent()) {
+            EXPECT_GT(left->GetSiblingIndex(), Mask()->transform()->GetSiblingIndex());
+        }
+        manager->CloseUIForms(second);
+        EXPECT_FLOAT_EQ(camera->depth(), 2.0f);
+        EXPECT_FALSE(Mask()->activeSelf());
+    }
 }
 
 TEST_F(MaskTest, AnUnknownMaskTypeChangesNoMaskButStillReordersAndRaisesTheDepth) {

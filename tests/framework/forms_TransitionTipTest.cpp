@@ -149,9 +149,10 @@ TEST_F(TransitionTipTest, ATipShowsItsTextAndClosesASecondLater) {
     EXPECT_EQ(tip->transform()->parent(), manager->TraPopUp());
     EXPECT_TRUE(UIMaskMgr::GetInstance()->MaskPanel()->activeSelf());
 
-    // Shown again while shown: the old text stays.
+    // Shown again while shown: the newest text, for a second from then.
+    RunSeconds(0.5f);
     EXPECT_EQ(ShowTip("Other"), tip);
-    EXPECT_EQ(tip->Text_Tip->text(), "Not enough coins");
+    EXPECT_EQ(tip->Text_Tip->text(), "Other");
 
     RunSeconds(1.0f - kStep);
     EXPECT_TRUE(Shown(tip));

@@ -97,6 +97,8 @@ protected:
     static void EnterLevel(int level, int maxLevel = 6) {
         StartUpToMain();
         UserInfo::SetCurLevelType(LevelType::Basic);
+        // The line mode's own record, as its level select writes it.
+        UserInfo::SetCurPlayMode(UserInfo::PlayMode::Lines);
         UserInfo::SetLevelInfoByType(LevelType::Basic, LevelInfo(level, maxLevel, LevelType::Basic));
         Controller()->ChangeSceneState(SceneState::Game);
         ASSERT_TRUE(RunUntil([] { return Settled(SceneState::Game); }, 4.0f)) << "the game state was not reached";

@@ -24,6 +24,7 @@ UIBasicLevelList* OpenLevelSelect() {
 TEST_F(LinesTest, TheLevelSelectShowsTheStatesAndOpensTheChosenLevel) {
     StartUpToMain();
     if (HasFatalFailure()) return;
+    UserInfo::SetCurPlayMode(UserInfo::PlayMode::Lines);
     UserInfo::SetLevelInfoByType(LevelType::Basic, LevelInfo(3, 3, LevelType::Basic));
     UIBasicLevelList* form = OpenLevelSelect();
     ASSERT_NE(form, nullptr);
