@@ -5,7 +5,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "rewards/MMOModule.h"
 #include "rewards/MMOUIDailyClaim.h"
 #include "rewards/MMOUIManager.h"
 #include "rewards/MMOUserData.h"
@@ -44,7 +43,7 @@ void MMODailyTask::OnEnable() {
 }
 
 void MMODailyTask::OpenDaily() {
-    MMOUIManager* manager = MMOModule::Instance()->UIMgr();
+    MMOUIManager* manager = MMOUIManager::Of(this);
     MMOUIDailyClaim* form = manager ? manager->OpenUI<MMOUIDailyClaim>() : nullptr;
     if (!form) return;
     engine::Ref<MMODailyTask> self(this);

@@ -12,7 +12,6 @@
 #include "rewards/MMOConstConfig.h"
 #include "rewards/MMOInnerSDKManager.h"
 #include "rewards/MMOLangText.h"
-#include "rewards/MMOModule.h"
 #include "rewards/MMORespondInviteProgress.h"
 #include "rewards/MMOTableTask.h"
 #include "rewards/MMOTaskCell.h"
@@ -64,16 +63,16 @@ void MMOInviteTask::Awake() {
     bind(mBtnProgress2, [self] {
         if (self) self->OpenProgress();
     });
-    bind(mBtnHelp, [] {
-        if (MMOUIManager* m = MMOModule::Instance()->UIMgr()) m->OpenUI<MMOUIInviteHelp>();
+    bind(mBtnHelp, [self] {
+        if (MMOUIManager* m = MMOUIManager::Of(self.get())) m->OpenUI<MMOUIInviteHelp>();
     });
-    bind(mBtnShare, [] {
-        if (MMOUIManager* m = MMOModule::Instance()->UIMgr()) m->OpenUI<MMOUIInviteCode>();
+    bind(mBtnShare, [self] {
+        if (MMOUIManager* m = MMOUIManager::Of(self.get())) m->OpenUI<MMOUIInviteCode>();
         MMOInnerSDKManager::Instance()->LogInviteAction(std::string(ShareOpenedValue));
     });
     bind(mBtnRedeem, [self] {
         if (!self || !self->mTaskRecord) return;
-        if (MMOUIManager* m = MMOModule::Instance()->UIMgr()) m->OpenUI<MMOUIRedeemDone>();
+        if (MMOUIManager* m = MMOUIManager::Of(self.get())) m->OpenUI<MMOUIRedeemDone>();
         auto data = MMOUserData::Instance();
         data->FinishTaskRecord(*self->mTaskRecord);
         data->RemoveTaskRecord(self->mTaskRecord->RecordID);
@@ -123,7 +122,7 @@ void MMOInviteTask::RefreshRecord() {
     };
     if (mTaskRecord) {
         data->SetTaskValue(mTaskRecord->RecordKey(), mQualifiedCount);
-        const bool finished = mTaskRecord->IsFinished();
+        const bool finished = data->IsTaskFinished(*mTaskRecord);
         show(mGobInvite, !finished);
         show(mGobRedeem, finished);
         show(mGobDone, false);
@@ -141,6 +140,6 @@ void MMOInviteTask::RefreshRecord() {
 }
 
 void MMOInviteTask::OpenProgress() {
-    if (MMOUIManager* m = MMOModule::Instance()->UIMgr())
+    if (MMOUIManager* m = MMOUIManager::Of(this))
         if (auto* form = m->OpenUI<MMOUIInviteProgress>()) form->Init(mQualifiedCount, mNeedCount);
 }

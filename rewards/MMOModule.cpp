@@ -34,12 +34,15 @@
 #include "rewards/MMOUILoading.h"
 #include "rewards/MMOUIMain.h"
 #include "rewards/MMOUIManager.h"
+#include "rewards/MMOUINames.h"
 #include "rewards/MMOUISkinPiece.h"
 #include "rewards/MMOUITip.h"
 #include "rewards/MMOUserData.h"
 #include "rewards/MMOUtils.h"
 
 ENGINE_REGISTER_TYPE(MMOModule) {}
+
+using namespace MMOUINames;
 
 namespace {
 void Step(std::string_view what) { engine::Log::Info(std::string("MMOModule: ") + std::string(what)); }
@@ -379,7 +382,13 @@ void MMOModule::Enter(int pPartIndex) {
     MMOUserData::Instance()->RefreshTask();
     if (MMOUIManager* manager = UIMgr()) {
         manager->OpenUIByName(UITop);
-        if (auto* hub = dynamic_cast<MMOUIMain*>(manager->OpenUIByName(UIMain))) hub->ShowPart(pPartIndex);
+        if (auto* hub = dynamic_cast<MMOUIMain*>(manager->OpenUIByName(UIMain))) {
+            hub->ShowPart(pPartIndex);
+            engine::Ref<MMOModule> self(this);
+            hub->DelExit = [self] {
+                if (self) self->Exit();
+            };
+        }
     }
     if (pPartIndex == 1)
         MMOInnerSDKManager::Instance()->LogOutcoinAction(std::string(SkinsEntryValue));
@@ -630,7 +639,7 @@ int MMOModule::GetRewardDiamondOfLevel(int pDiamond, int pLevel) {
     int target = 0;
     bool found = false;
     for (const MMOTaskRecord& record : MMOUserData::Instance()->TaskRecordList()) {
-        if (record.TaskType == MMOTaskType::GetDiamond && !record.IsFinished()) {
+        if (record.TaskType == MMOTaskType::GetDiamond && !MMOUserData::Instance()->IsTaskFinished(record)) {
             target = record.TargetNum;
             found = true;
         }

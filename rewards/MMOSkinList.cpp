@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "rewards/MMOAgentManager.h"
-#include "rewards/MMOModule.h"
 #include "rewards/MMOTableSkin.h"
 #include "rewards/MMOUIManager.h"
 #include "rewards/MMOUIRedeemDone.h"
@@ -32,7 +31,7 @@ void MMOSkinList::ConfigCell(MMOSkinCell* pCell) {
 void MMOSkinList::Redeem(int pIndex) {
     if (pIndex < 0 || pIndex >= Count()) return;
     MMOUserData::Instance()->RedeemSkin((*MMOTableSkin::Instance())[pIndex].SkinID);
-    if (MMOUIManager* manager = MMOModule::Instance()->UIMgr()) manager->OpenUI<MMOUIRedeemDone>();
+    if (MMOUIManager* manager = MMOUIManager::Of(this)) manager->OpenUI<MMOUIRedeemDone>();
     LoadData();
 }
 

@@ -145,7 +145,7 @@ void MMOTaskCell::RefreshProgress() {
     auto showButton = [](const engine::Ref<engine::Button>& b, bool on) {
         if (b) b->gameObject()->SetActive(on);
     };
-    if (mTaskRecord.IsFinished()) {
+    if (mTaskRecord.IsFinished(v)) {
         show(mGobBack, false);
         showButton(mBtnRedeem, true);
         showButton(mBtnWatchAd, false);

@@ -2,7 +2,6 @@
 
 #include "engine/storage/StoreCodec.h"
 #include "rewards/MMORequestBase.h"
-#include "rewards/MMOUserData.h"
 
 namespace {
 std::string Fill(std::string format, std::initializer_list<std::string> values) {
@@ -29,9 +28,8 @@ std::string MMOTaskRecord::RecordKeyOn(const MMOCalendar::Date& date) const {
 
 std::string MMOTaskRecord::RecordKey() const { return RecordKeyOn(MMOCalendar::Today()); }
 
-bool MMOTaskRecord::IsFinished() const {
-    const int value = MMOUserData::Instance()->GetTaskValue(RecordKey());
-    return TaskType == MMOTaskType::ServerRank ? value <= TargetNum : value >= TargetNum;
+bool MMOTaskRecord::IsFinished(int pValue) const {
+    return TaskType == MMOTaskType::ServerRank ? pValue <= TargetNum : pValue >= TargetNum;
 }
 
 void MMOTaskRecord::ToJson(nlohmann::json& out) const {

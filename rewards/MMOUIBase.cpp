@@ -9,8 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "rewards/MMOModule.h"
-#include "rewards/MMOUIManager.h"
 
 ENGINE_REGISTER_TYPE(MMOUIBase) {
     t.Field("IsStack", &MMOUIBase::IsStack);
@@ -51,14 +49,15 @@ void MMOUIBase::BindBtn(engine::Button* pBtn, std::function<void()> pDel) {
 }
 
 void MMOUIBase::Close() {
-    // The manager that holds this form is the module's; a form outside any manager asks the module.
-    MMOUIManager* manager = GetComponentInParent<MMOUIManager>(true);
-    if (!manager) manager = MMOModule::Instance()->UIMgr();
-    if (manager) {
-        manager->CloseUI(this);
-    } else {
-        engine::Log::Error("MMOUIBase: no screen manager to close " + name());
+    if (mDelCloseByManager) {
+        // A copy: closing may run code that opens the form again and replaces the hook.
+        const auto close = mDelCloseByManager;
+        close(this);
+        return;
     }
+    engine::Ref<MMOUIBase> self(this);
+    if (gameObject()) gameObject()->SetActive(false);
+    if (self) OnClose();
 }
 
 bool MMOUIBase::IsOpened() const { return gameObject() && gameObject()->activeSelf(); }

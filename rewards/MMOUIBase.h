@@ -39,7 +39,8 @@ public:
 
     // Adds `pDel` as a click listener of `pBtn` (nothing for a missing button).
     void BindBtn(engine::Button* pBtn, std::function<void()> pDel);
-    // Closes this form through the module's screen manager.
+    // Closes this form through the screen manager that opened it; a form that no manager opened (so on
+    // no manager's stack) is deactivated and its OnClose runs.
     void Close();
     // The form's object is active.
     bool IsOpened() const;
@@ -52,4 +53,9 @@ public:
 protected:
     engine::Ref<engine::RectTransform> mRect;
     float mTopInset = 80.0f;
+
+private:
+    friend class MMOUIManager;
+    // Set by the manager that opens the form.
+    std::function<void(MMOUIBase*)> mDelCloseByManager;
 };

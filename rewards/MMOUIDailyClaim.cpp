@@ -10,7 +10,6 @@
 #include "rewards/MMOAgentManager.h"
 #include "rewards/MMOInnerSDKManager.h"
 #include "rewards/MMOLangText.h"
-#include "rewards/MMOModule.h"
 #include "rewards/MMOTableTask.h"
 #include "rewards/MMOUIManager.h"
 #include "rewards/MMOUITop.h"
@@ -65,7 +64,7 @@ void MMOUIDailyClaim::Claim() {
     auto* agent = MMOAgentManager::Instance();
     const int total = agent->Diamond() + mReward;
     agent->SetDiamond(total);
-    if (MMOUIManager* manager = MMOModule::Instance()->UIMgr())
+    if (MMOUIManager* manager = MMOUIManager::Of(this))
         if (MMOUITop* top = manager->GetUI<MMOUITop>(); top && top->DiamondBar())
             top->DiamondBar()->FlyRes(mTsfGlow ? mTsfGlow->position() : engine::Vector3(), mReward, total);
     if (mBtnClaim) mBtnClaim->gameObject()->SetActive(false);

@@ -82,7 +82,7 @@ void MMOUIFill::Submit() {
     auto data = MMOUserData::Instance();
     data->SetUsername(name);
     data->SetSex(mSex);
-    if (MMOUIManager* manager = MMOModule::Instance()->UIMgr())
+    if (MMOUIManager* manager = MMOUIManager::Of(this))
         if (MMOUIMain* hub = manager->GetUI<MMOUIMain>()) hub->UpdateUserInfo();
     auto* sdk = MMOInnerSDKManager::Instance();
     sdk->LogUserGender(std::string(mSex == 1 ? MMOEventValue::Male : MMOEventValue::Female));

@@ -52,13 +52,13 @@ void MMOUIInviteVerify::Submit() {
         MMOModule::Instance()->ShowTip(MMOLangText::Get(EnterCodeTipKey));
         return;
     }
-    MMOUIManager* manager = MMOModule::Instance()->UIMgr();
+    engine::Ref<MMOUIManager> manager(MMOUIManager::Of(this));
     if (manager) manager->OpenUI<MMOUIWaiting>();
     engine::Ref<MMOUIInviteVerify> self(this);
     MMOAPIRequestManager::Instance()->SendRequest(
         MMORequestSetInvite(code),
-        [self](std::string) {
-            if (MMOUIManager* m = MMOModule::Instance()->UIMgr()) m->CloseUI<MMOUIWaiting>();
+        [self, manager](std::string) {
+            if (manager) manager->CloseUI<MMOUIWaiting>();
             MMOInnerSDKManager::Instance()->LogInviteAction(std::string(CodeEnteredValue));
             if (!self) return;
             self->mIsSuccess = true;
@@ -66,8 +66,8 @@ void MMOUIInviteVerify::Submit() {
             MMOUserData::Instance()->SetHasBeenInvited(true);
             if (self->DelInvited) self->DelInvited();
         },
-        [self](int) {
-            if (MMOUIManager* m = MMOModule::Instance()->UIMgr()) m->CloseUI<MMOUIWaiting>();
+        [self, manager](int) {
+            if (manager) manager->CloseUI<MMOUIWaiting>();
             if (!self) return;
             self->mIsSuccess = false;
             self->ShowInfo(false, false);

@@ -60,8 +60,17 @@ MMOUIBase* MMOUIManager::CloseUIByName(std::string_view pTypeName) {
     return form;
 }
 
+MMOUIManager* MMOUIManager::Of(const engine::Component* pPart) {
+    return pPart ? pPart->GetComponentInParent<MMOUIManager>(true) : nullptr;
+}
+
 void MMOUIManager::OpenForm(MMOUIBase* form) {
     engine::Ref<MMOUIBase> ref(form);
+    // The form closes itself through the manager that opened it, so it leaves this stack.
+    engine::Ref<MMOUIManager> self(this);
+    form->mDelCloseByManager = [self](MMOUIBase* opened) {
+        if (self) self->CloseUI(opened);
+    };
     form->gameObject()->SetActive(true);
     if (!ref) return;
     form->OnOpen();
