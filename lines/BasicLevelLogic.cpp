@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/TextFormat.h"
 #include "data/LevelCfgMgr.h"
 #include "data/LevelInfo.h"
 #include "data/UserInfo.h"
@@ -34,15 +35,6 @@ ENGINE_REGISTER_TYPE(BasicLevelLogic) {
     t.Operation("ShowLvTip", &BasicLevelLogic::ShowLvTip);
     t.Operation("Clear", &BasicLevelLogic::Clear);
 }
-
-namespace {
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty()) return text;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-}  // namespace
 
 void BasicLevelLogic::OnDestroy() { RemoveListener(); }
 
@@ -79,8 +71,7 @@ void BasicLevelLogic::LoadLv(int lvID) {
         UnloadOldLvObject();
         return;
     }
-    std::string path = ReplaceAll(std::string(LinesConst::LevelPathFormat), "{0}", EnumName(LevelType::Basic));
-    path = ReplaceAll(path, "{1}", row->AssetName);
+    const std::string path = text::Fill(LinesConst::LevelPathFormat, {EnumName(LevelType::Basic), row->AssetName});
     levelTemplate = Resources::Load<GameObject>(path);
     UnloadOldLvObject();
     if (!levelTemplate) {
@@ -89,7 +80,7 @@ void BasicLevelLogic::LoadLv(int lvID) {
     }
     GameObject* copy = Instantiate(levelTemplate.get(), Vector3(), Quaternion::identity(), transform());
     if (!copy) return;
-    copy->SetName(ReplaceAll(copy->name(), GameConst::InstanceNameSuffix, GameConst::DefaultText));
+    copy->SetName(text::ReplaceAll(copy->name(), GameConst::InstanceNameSuffix, GameConst::DefaultText));
     levelInstance = copy;
 }
 

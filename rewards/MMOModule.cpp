@@ -1,7 +1,6 @@
 #include "rewards/MMOModule.h"
 
-#include <charconv>
-
+#include "common/TextFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -479,20 +478,9 @@ std::vector<int> MMOModule::BonusLevels() {
     std::vector<int> out;
     const MMOConstConfig* config = Config();
     if (!config) return out;
-    const std::string text = MMOInnerSDKManager::Instance()->GetConfigString(config->BonusLevelParam);
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view piece(text.data() + start, end - start);
-        while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) piece.remove_prefix(1);
-        while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t')) piece.remove_suffix(1);
-        if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
-        int value = 0;
-        auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (!piece.empty() && ec == std::errc() && ptr == piece.data() + piece.size()) out.push_back(value);
-        start = end + 1;
-    }
+    const std::string list = MMOInnerSDKManager::Instance()->GetConfigString(config->BonusLevelParam);
+    for (const std::string& piece : text::Split(list))
+        if (const std::optional<int> value = text::ParseInt(piece)) out.push_back(*value);
     return out;
 }
 

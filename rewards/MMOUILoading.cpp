@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/TextFormat.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/Image.h"
@@ -20,9 +21,8 @@ std::string MMOUILoading::FormatProgress(float pFill) {
     const float percent = std::clamp(pFill * 100.0f, 0.0f, 100.0f);
     char number[16];
     auto [end, error] = std::to_chars(number, number + sizeof number, percent, std::chars_format::fixed, 0);
-    std::string text(ProgressTextFormat);
-    if (error == std::errc()) text.replace(text.find("{0}"), 3, std::string(number, end));
-    return text;
+    if (error != std::errc()) return std::string(ProgressTextFormat);
+    return text::Fill(ProgressTextFormat, {std::string_view(number, static_cast<size_t>(end - number))});
 }
 
 void MMOUILoading::OnInit() {
