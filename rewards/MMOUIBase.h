@@ -17,12 +17,6 @@ class RectTransform;
 class MMOUIBase : public engine::Behaviour {
     ENGINE_TYPE(MMOUIBase, engine::Behaviour)
 public:
-    // Device-model text of notched phones: the marker, followed by "major,minor".
-    static constexpr std::string_view NotchModelMarker = "iPhone";
-    static constexpr std::string_view NotchModelPlaceholder = "";
-    // Screens taller than this (height over width) count as notched.
-    static constexpr float NotchAspect = 1.95f;
-
     // Run by the base OnClose; assigned by the opener (it replaces any earlier one).
     std::function<void()> DelClose;
     // Takes part in the manager's stack of open forms.
@@ -45,9 +39,9 @@ public:
     // The form's object is active.
     bool IsOpened() const;
 
-    // Whether the device has a notch (by its model text, else by the screen's aspect).
+    // Whether the device has a notch (NotchScreen's rule), for the running device and for a model text
+    // and a screen size in pixels.
     static bool IsIphoneX();
-    // The notch rule for a model text and a screen size in pixels.
     static bool IsIphoneX(std::string_view deviceModel, int screenWidth, int screenHeight);
 
 protected:
