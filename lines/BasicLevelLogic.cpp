@@ -7,6 +7,7 @@
 #include "data/LevelCfgMgr.h"
 #include "data/LevelInfo.h"
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
@@ -97,12 +98,7 @@ void BasicLevelLogic::OnGameWin() {
     info = Advanced(info, info.CurSelectLv + 1);
     UserInfo::SetLevelInfoByType(LevelType::Basic, info);
     curLvID = UserInfo::GetLvIDByLevelType(info.CurSelectLv, LevelType::Basic);
-    Ref<BasicLevelLogic> self(this);
-    SDKUtilityTool::MMO_EndGame(
-        [self](bool flag) {
-            if (BasicLevelLogic* logic = self.get()) logic->PassLevel(flag);
-        },
-        false);
+    SDKUtilityTool::MMO_EndGame(BindAlive(this, &BasicLevelLogic::PassLevel), false);
 }
 
 void BasicLevelLogic::PassLevel(bool flag) {

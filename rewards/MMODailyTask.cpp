@@ -1,5 +1,6 @@
 #include "rewards/MMODailyTask.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -17,11 +18,8 @@ ENGINE_REGISTER_TYPE(MMODailyTask) {
 engine::Button* MMODailyTask::OpenButton() const { return mBtnOpen.get(); }
 
 void MMODailyTask::Awake() {
-    engine::Ref<MMODailyTask> self(this);
     if (mBtnOpen)
-        mBtnOpen->onClick.AddListener([self] {
-            if (self) self->OpenDaily();
-        });
+        mBtnOpen->onClick.AddListener(engine::BindAlive(this, &MMODailyTask::OpenDaily));
 }
 
 void MMODailyTask::OnEnable() {
@@ -46,10 +44,7 @@ void MMODailyTask::OpenDaily() {
     MMOUIManager* manager = MMOUIManager::Of(this);
     MMOUIDailyClaim* form = manager ? manager->OpenUI<MMOUIDailyClaim>() : nullptr;
     if (!form) return;
-    engine::Ref<MMODailyTask> self(this);
-    form->DelClaimed = [self] {
-        if (self) self->OnClaimed();
-    };
+    form->DelClaimed = engine::BindAlive(this, &MMODailyTask::OnClaimed);
 }
 
 void MMODailyTask::OnClaimed() {

@@ -1,5 +1,6 @@
 #include "rewards/MMOInviteTask.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -57,12 +58,8 @@ void MMOInviteTask::Awake() {
     auto bind = [](const engine::Ref<engine::Button>& button, std::function<void()> fn) {
         if (button) button->onClick.AddListener(std::move(fn));
     };
-    bind(mBtnProgress, [self] {
-        if (self) self->OpenProgress();
-    });
-    bind(mBtnProgress2, [self] {
-        if (self) self->OpenProgress();
-    });
+    bind(mBtnProgress, engine::BindAlive(this, &MMOInviteTask::OpenProgress));
+    bind(mBtnProgress2, engine::BindAlive(this, &MMOInviteTask::OpenProgress));
     bind(mBtnHelp, [self] {
         if (MMOUIManager* m = MMOUIManager::Of(self.get())) m->OpenUI<MMOUIInviteHelp>();
     });
@@ -70,14 +67,14 @@ void MMOInviteTask::Awake() {
         if (MMOUIManager* m = MMOUIManager::Of(self.get())) m->OpenUI<MMOUIInviteCode>();
         MMOInnerSDKManager::Instance()->LogInviteAction(std::string(ShareOpenedValue));
     });
-    bind(mBtnRedeem, [self] {
-        if (!self || !self->mTaskRecord) return;
-        if (MMOUIManager* m = MMOUIManager::Of(self.get())) m->OpenUI<MMOUIRedeemDone>();
+    bind(mBtnRedeem, engine::BindAlive(this, [](MMOInviteTask& task) {
+        if (!task.mTaskRecord) return;
+        if (MMOUIManager* m = MMOUIManager::Of(&task)) m->OpenUI<MMOUIRedeemDone>();
         auto data = MMOUserData::Instance();
-        data->FinishTaskRecord(*self->mTaskRecord);
-        data->RemoveTaskRecord(self->mTaskRecord->RecordID);
-        self->RefreshRecord();
-    });
+        data->FinishTaskRecord(*task.mTaskRecord);
+        data->RemoveTaskRecord(task.mTaskRecord->RecordID);
+        task.RefreshRecord();
+    }));
 }
 
 void MMOInviteTask::OnEnable() { Refresh(); }

@@ -1,6 +1,7 @@
 #include "rewards/MMOModule.h"
 
 #include "common/TextFormat.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -383,10 +384,7 @@ void MMOModule::Enter(int pPartIndex) {
         manager->OpenUIByName(UITop);
         if (auto* hub = dynamic_cast<MMOUIMain*>(manager->OpenUIByName(UIMain))) {
             hub->ShowPart(pPartIndex);
-            engine::Ref<MMOModule> self(this);
-            hub->DelExit = [self] {
-                if (self) self->Exit();
-            };
+            hub->DelExit = engine::BindAlive(this, &MMOModule::Exit);
         }
     }
     if (pPartIndex == 1)

@@ -1,5 +1,6 @@
 #include "rewards/MMOSkinList.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/Log.h"
 #include "rewards/MMOAgentManager.h"
 #include "rewards/MMOTableSkin.h"
@@ -18,13 +19,8 @@ int MMOSkinList::Count() const {
 }
 
 void MMOSkinList::ConfigCell(MMOSkinCell* pCell) {
-    engine::Ref<MMOSkinList> self(this);
-    pCell->DelRedeem = [self](int index) {
-        if (self) self->Redeem(index);
-    };
-    pCell->DelWatchRV = [self](int index) {
-        if (self) self->WatchRV(index);
-    };
+    pCell->DelRedeem = engine::BindAlive(this, &MMOSkinList::Redeem);
+    pCell->DelWatchRV = engine::BindAlive(this, &MMOSkinList::WatchRV);
     pCell->ConfigSkin((*MMOTableSkin::Instance())[pCell->Index]);
 }
 
@@ -42,10 +38,8 @@ void MMOSkinList::WatchRV(int pIndex) {
         return;
     }
     mAdSkinID = (*MMOTableSkin::Instance())[pIndex].SkinID;
-    engine::Ref<MMOSkinList> self(this);
-    MMOAgentManager::Instance()->ShowRV(std::string(RVPlacement), [self](bool ok) {
-        if (self) self->AdGetSkin(ok);
-    });
+    MMOAgentManager::Instance()->ShowRV(std::string(RVPlacement),
+                                        engine::BindAlive(this, &MMOSkinList::AdGetSkin));
 }
 
 void MMOSkinList::AdGetSkin(bool pResult) {

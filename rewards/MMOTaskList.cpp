@@ -1,5 +1,6 @@
 #include "rewards/MMOTaskList.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -98,13 +99,8 @@ void MMOTaskList::BeforeLoad() {
 }
 
 void MMOTaskList::ConfigCell(MMOTaskCell* pCell) {
-    engine::Ref<MMOTaskList> self(this);
-    pCell->DelRedeem = [self](int index) {
-        if (self) self->Redeem(index);
-    };
-    pCell->DelWatchRV = [self] {
-        if (self) self->WatchRV();
-    };
+    pCell->DelRedeem = engine::BindAlive(this, &MMOTaskList::Redeem);
+    pCell->DelWatchRV = engine::BindAlive(this, &MMOTaskList::WatchRV);
     pCell->ConfigTask(mRecords[static_cast<size_t>(pCell->Index)]);
 }
 

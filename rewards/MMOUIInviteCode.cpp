@@ -1,6 +1,7 @@
 #include "rewards/MMOUIInviteCode.h"
 
 #include "common/TextFormat.h"
+#include "engine/core/BindAlive.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,10 +22,7 @@ std::string MMOUIInviteCode::ShareText(std::string_view pShareFormat, std::strin
 
 void MMOUIInviteCode::OnInit() {
     MMOUIPop::OnInit();
-    engine::Ref<MMOUIInviteCode> self(this);
-    BindBtn(mBtnShare.get(), [self] {
-        if (self) self->OnClickShare();
-    });
+    BindBtn(mBtnShare.get(), engine::BindAlive(this, &MMOUIInviteCode::OnClickShare));
 }
 
 void MMOUIInviteCode::OnOpen() {

@@ -1,5 +1,6 @@
 #include "rewards/MMOUIInviteVerify.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -24,13 +25,8 @@ ENGINE_REGISTER_TYPE(MMOUIInviteVerify) {
 
 void MMOUIInviteVerify::OnInit() {
     MMOUIPop::OnInit();
-    engine::Ref<MMOUIInviteVerify> self(this);
-    BindBtn(mBtnSubmit.get(), [self] {
-        if (self) self->Submit();
-    });
-    BindBtn(mBtnOK.get(), [self] {
-        if (self) self->OnClickOK();
-    });
+    BindBtn(mBtnSubmit.get(), engine::BindAlive(this, &MMOUIInviteVerify::Submit));
+    BindBtn(mBtnOK.get(), engine::BindAlive(this, &MMOUIInviteVerify::OnClickOK));
 }
 
 void MMOUIInviteVerify::OnOpen() {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "common/TextFormat.h"
+#include "engine/core/BindAlive.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/Image.h"
@@ -44,15 +45,10 @@ void MMOUILoading::OnOpen() {
     mImgProgress->SetFillAmount(0.0f);
     const float target = MMOUtils::RandomRange(MinTarget, MaxTarget);
     mProgressTween.Kill();
-    engine::Ref<MMOUILoading> self(this);
     mProgressTween =
         engine::Tweens::FillAmount(mImgProgress.get(), target, firstLaunch ? FirstFillDuration : FillDuration)
-            .OnUpdate([self] {
-                if (self) self->UpdateText();
-            })
-            .OnComplete([self] {
-                if (self) self->OnInitOver();
-            });
+            .OnUpdate(engine::BindAlive(this, &MMOUILoading::UpdateText))
+            .OnComplete(engine::BindAlive(this, &MMOUILoading::OnInitOver));
 }
 
 void MMOUILoading::UpdateText() {
@@ -85,14 +81,9 @@ void MMOUILoading::FinishRest() {
         OnLoadOver();
         return;
     }
-    engine::Ref<MMOUILoading> self(this);
     mProgressTween = engine::Tweens::FillAmount(mImgProgress.get(), 1.0f, FinishDuration)
-                         .OnUpdate([self] {
-                             if (self) self->UpdateText();
-                         })
-                         .OnComplete([self] {
-                             if (self) self->OnLoadOver();
-                         });
+                         .OnUpdate(engine::BindAlive(this, &MMOUILoading::UpdateText))
+                         .OnComplete(engine::BindAlive(this, &MMOUILoading::OnLoadOver));
 }
 
 void MMOUILoading::OnLoadOver() {

@@ -1,5 +1,6 @@
 #include "rewards/MMOUIMain.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -32,10 +33,7 @@ void MMOUIMain::OnInit() {
     BindBtn(mBtnHelp.get(), [this] {
         if (MMOUIManager* manager = MMOUIManager::Of(this)) manager->OpenUIByName(MMOUINames::UIHelp);
     });
-    engine::Ref<MMOUIMain> self(this);
-    BindBtn(mBtnExit.get(), [self] {
-        if (self) self->Exit();
-    });
+    BindBtn(mBtnExit.get(), engine::BindAlive(this, &MMOUIMain::Exit));
 }
 
 void MMOUIMain::OnOpen() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/BindAlive.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -67,10 +68,8 @@ MMOUIManager* MMOUIManager::Of(const engine::Component* pPart) {
 void MMOUIManager::OpenForm(MMOUIBase* form) {
     engine::Ref<MMOUIBase> ref(form);
     // The form closes itself through the manager that opened it, so it leaves this stack.
-    engine::Ref<MMOUIManager> self(this);
-    form->mDelCloseByManager = [self](MMOUIBase* opened) {
-        if (self) self->CloseUI(opened);
-    };
+    form->mDelCloseByManager =
+        engine::BindAlive(this, [](MMOUIManager& manager, MMOUIBase* opened) { manager.CloseUI(opened); });
     form->gameObject()->SetActive(true);
     if (!ref) return;
     form->OnOpen();
