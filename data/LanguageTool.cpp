@@ -1,20 +1,9 @@
 #include "data/LanguageTool.h"
 
+#include "common/TextFormat.h"
 #include "data/LanguageCfgMgr.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-
-namespace {
-
-std::string ReplaceAll(std::string text, std::string_view marker, std::string_view replacement) {
-    if (marker.empty()) return text;
-    for (size_t at = text.find(marker); at != std::string::npos;
-         at = text.find(marker, at + replacement.size()))
-        text.replace(at, marker.size(), replacement);
-    return text;
-}
-
-}  // namespace
 
 LanguageType LanguageTool::GetLanguageType() {
     if (!s_LangConfig) s_LangConfig = LanguageConfig::Load();
@@ -56,5 +45,5 @@ std::string LanguageTool::GetLanguageValue(std::string_view key) {
         default:
             break;
     }
-    return ReplaceAll(std::move(text), Marker, Replacement);
+    return text::ReplaceAll(std::move(text), Marker, Replacement);
 }

@@ -1,8 +1,11 @@
 #include "data/SheetGenCommonFunc.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
+
+#include "common/TextFormat.h"
 
 namespace {
 
@@ -84,7 +87,10 @@ std::vector<std::string_view> SheetGenCommonFunc::Split(std::string_view str, ch
     }
 }
 
-int SheetGenCommonFunc::ParseInt(std::string_view text) { return ParseNumber<int>(text, "not an integer"); }
+int SheetGenCommonFunc::ParseInt(std::string_view text) {
+    if (const std::optional<int> value = text::ParseInt(text)) return *value;
+    Fail("not an integer", text);
+}
 
 float SheetGenCommonFunc::ParseFloat(std::string_view text) {
     return ParseNumber<float>(text, "not a number");

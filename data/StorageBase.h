@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/TextFormat.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/SaveStore.h"
@@ -101,7 +102,7 @@ public:
         std::string stored;
         engine::SaveStore::UseJson(recordKey, engine::SaveStore::kDefaultFile,
                                    [&](const nlohmann::json& value) { stored = value.dump(); });
-        engine::Log::Info(FormatLine(SaveLogFormat, stored));
+        engine::Log::Info(text::Fill(SaveLogFormat, {stored}));
         return saved;
     }
 
@@ -130,13 +131,6 @@ protected:
     virtual void InitFirstDefault() {}
 
 private:
-    static std::string FormatLine(std::string_view format, std::string_view value) {
-        std::string line(format);
-        const auto at = line.find("{0}");
-        if (at != std::string::npos) line.replace(at, 3, value);
-        return line;
-    }
-
     // Keeps a record that could not be read whole under a key of its own (never one an earlier copy
     // holds), so neither the defaults nor the next save erase it for good.
     static void SetAside(const std::string& recordKey, std::string_view text) {

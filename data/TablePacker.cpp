@@ -1,14 +1,15 @@
 #include "data/TablePacker.h"
 
-#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "common/TextFormat.h"
 #include "data/DynamicPacket.h"
 #include "data/TextEncoding.h"
 
@@ -133,13 +134,9 @@ bool ReadSheet(std::string_view text, std::string_view sourceName, std::span<con
 }
 
 bool ParseInt32(std::string_view cell, int32_t& out) {
-    while (!cell.empty() && cell.front() == ' ') cell.remove_prefix(1);
-    while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
-    if (cell.starts_with('+')) cell.remove_prefix(1);
-    if (cell.empty()) return false;
-    // from_chars ignores the locale: digits only, no grouping.
-    const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), out);
-    return ec == std::errc() && end == cell.data() + cell.size();
+    const std::optional<int> value = text::ParseInt(cell);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 bool CheckTextKey(std::string_view key, std::string_view sourceName, int line, std::string& error) {

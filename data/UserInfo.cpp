@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,6 +14,7 @@
 #include "engine/storage/SaveStore.h"
 #include "common/CommonConst.h"
 #include "common/EventUtil.h"
+#include "common/TextFormat.h"
 
 namespace {
 
@@ -41,22 +41,6 @@ V ReadSingle(std::string_view key, V defaultValue) {
 template <typename V>
 void WriteSingle(std::string_view key, V value) {
     engine::SaveStore::Save(key, value);
-}
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-// One piece of a level order: a 32-bit decimal integer with optional surrounding white space and sign.
-bool ParsePiece(std::string_view piece, int32_t& value) {
-    while (!piece.empty() && IsSpace(piece.front())) piece.remove_prefix(1);
-    while (!piece.empty() && IsSpace(piece.back())) piece.remove_suffix(1);
-    if (!piece.empty() && piece.front() == '+') {
-        piece.remove_prefix(1);
-        if (piece.empty() || piece.front() == '-') return false;
-    }
-    if (piece.empty()) return false;
-    const char* last = piece.data() + piece.size();
-    const auto [end, error] = std::from_chars(piece.data(), last, value);
-    return error == std::errc() && end == last;
 }
 
 int RandomLevel(int from, int to) {
@@ -234,16 +218,8 @@ int UserInfo::GetLvIDByLevelType(int lv, LevelType type) {
 
 std::vector<int> UserInfo::ParseLevelOrder(std::string_view text) {
     std::vector<int> order;
-    size_t begin = 0;
-    while (true) {
-        const size_t comma = text.find(',', begin);
-        const std::string_view piece =
-            text.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
-        int32_t value = 0;
-        if (ParsePiece(piece, value)) order.push_back(value);
-        if (comma == std::string_view::npos) break;
-        begin = comma + 1;
-    }
+    for (const std::string& piece : text::Split(text))
+        if (const std::optional<int> value = text::ParseInt(piece)) order.push_back(*value);
     if (order.empty()) order.push_back(1);
     return order;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/TextFormat.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
@@ -21,13 +22,6 @@ I* FindInterface(const engine::GameObject* go) {
         if (auto* found = dynamic_cast<I*>(component.get()); found && !component->IsDestroying())
             return found;
     return nullptr;
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty()) return text;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 }  // namespace
@@ -88,7 +82,7 @@ bool LoadAssetTool::LoadModelSkin(int skinId, engine::Transform*& model) {
         Log::Format(LogLevel::Error, SkinMissingText, skinId);
         return false;
     }
-    copy->SetName(ReplaceAll(copy->name(), GameConst::InstanceNameSuffix, GameConst::DefaultText));
+    copy->SetName(text::ReplaceAll(copy->name(), GameConst::InstanceNameSuffix, GameConst::DefaultText));
     model = copy->transform();
     return true;
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "common/TextFormat.h"
 #include "data/LevelCfgMgr.h"
 #include "data/LevelInfo.h"
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
@@ -34,15 +36,6 @@ ENGINE_REGISTER_TYPE(BasicLevelLogic) {
     t.Operation("ShowLvTip", &BasicLevelLogic::ShowLvTip);
     t.Operation("Clear", &BasicLevelLogic::Clear);
 }
-
-namespace {
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty()) return text;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-}  // namespace
 
 void BasicLevelLogic::OnDestroy() {
     RemoveListener();
@@ -91,8 +84,7 @@ void BasicLevelLogic::LoadLv(int lvID) {
         UnloadOldLvObject();
         return;
     }
-    std::string path = ReplaceAll(std::string(LinesConst::LevelPathFormat), "{0}", EnumName(LevelType::Basic));
-    path = ReplaceAll(path, "{1}", row->AssetName);
+    const std::string path = text::Fill(LinesConst::LevelPathFormat, {EnumName(LevelType::Basic), row->AssetName});
     levelTemplate = Resources::Load<GameObject>(path);
     UnloadOldLvObject();
     if (!levelTemplate) {
@@ -101,7 +93,7 @@ void BasicLevelLogic::LoadLv(int lvID) {
     }
     GameObject* copy = Instantiate(levelTemplate.get(), Vector3(), Quaternion::identity(), transform());
     if (!copy) return;
-    copy->SetName(ReplaceAll(copy->name(), GameConst::InstanceNameSuffix, GameConst::DefaultText));
+    copy->SetName(text::ReplaceAll(copy->name(), GameConst::InstanceNameSuffix, GameConst::DefaultText));
     levelInstance = copy;
 }
 
@@ -121,12 +113,7 @@ void BasicLevelLogic::OnGameWin() {
     info = Advanced(info, info.CurSelectLv + 1);
     UserInfo::SetLevelInfoByType(LevelType::Basic, info);
     curLvID = UserInfo::GetLvIDByLevelType(info.CurSelectLv, LevelType::Basic);
-    Ref<BasicLevelLogic> self(this);
-    SDKUtilityTool::MMO_EndGame(
-        [self](bool flag) {
-            if (BasicLevelLogic* logic = self.get()) logic->PassLevel(flag);
-        },
-        false);
+    SDKUtilityTool::MMO_EndGame(BindAlive(this, &BasicLevelLogic::PassLevel), false);
 }
 
 void BasicLevelLogic::PassLevel(bool flag) {

@@ -7,6 +7,7 @@
 #include "common/EventUtil.h"
 #include "common/GameConst.h"
 #include "common/GameEnums.h"
+#include "common/TextFormat.h"
 #include "lines/LevelTipManager.h"
 
 using namespace engine;
@@ -16,10 +17,8 @@ ENGINE_REGISTER_TYPE(LevelTip) { t.Field("speed", &LevelTip::speed); }
 void LevelTip::Awake() {
     GameObject* parent = gameObject()->parent();
     GameObject* grand = parent ? parent->parent() : nullptr;
-    tipKey = grand ? grand->name() : std::string();
-    const std::string suffix(GameConst::InstanceNameSuffix);
-    for (size_t at = tipKey.find(suffix); !suffix.empty() && at != std::string::npos; at = tipKey.find(suffix))
-        tipKey.replace(at, suffix.size(), GameConst::DefaultText);
+    tipKey = grand ? text::ReplaceAll(grand->name(), GameConst::InstanceNameSuffix, GameConst::DefaultText)
+                   : std::string();
     LevelTipManager* manager = LevelTipManager::Instance();
     if (Prefs::GetInt(tipKey, 0) != 0 || !manager) {
         gameObject()->SetActive(false);

@@ -1,8 +1,5 @@
 #include "lines/LevelTipManager.h"
 
-#include <cctype>
-#include <cstdlib>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -12,8 +9,8 @@
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/InputField.h"
 #include "common/EventUtil.h"
-#include "common/GameConst.h"
 #include "common/GameEnums.h"
+#include "common/TextFormat.h"
 #include "lines/BasicLevelLogic.h"
 #include "lines/LevelTipConfig.h"
 #include "lines/Line.h"
@@ -136,17 +133,11 @@ bool LevelTipManager::OnOkClick() {
         ShowTip(std::string(NotInGameText));
         return false;
     }
-    std::string text = levelInput ? levelInput->text() : std::string();
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-    size_t start = 0;
-    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
-    text = text.substr(start);
-    char* end = nullptr;
-    const long number = text.empty() ? 0 : std::strtol(text.c_str(), &end, 10);
-    if (text == GameConst::DefaultText || !end || *end != '\0' || number < 1 || number > 100000) {
+    const std::optional<int> number = text::ParseInt(levelInput ? levelInput->text() : std::string());
+    if (!number || *number < 1 || *number > 100000) {
         ShowTip(std::string(BadNumberText));
         return false;
     }
-    if (BasicLevelLogic* logic = BasicLevelLogic::Instance()) logic->Skip2Lv(static_cast<int>(number));
+    if (BasicLevelLogic* logic = BasicLevelLogic::Instance()) logic->Skip2Lv(*number);
     return true;
 }

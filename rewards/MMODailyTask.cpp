@@ -1,11 +1,11 @@
 #include "rewards/MMODailyTask.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "rewards/MMOModule.h"
 #include "rewards/MMOUIDailyClaim.h"
 #include "rewards/MMOUIManager.h"
 #include "rewards/MMOUserData.h"
@@ -18,11 +18,8 @@ ENGINE_REGISTER_TYPE(MMODailyTask) {
 engine::Button* MMODailyTask::OpenButton() const { return mBtnOpen.get(); }
 
 void MMODailyTask::Awake() {
-    engine::Ref<MMODailyTask> self(this);
     if (mBtnOpen)
-        mBtnOpen->onClick.AddListener([self] {
-            if (self) self->OpenDaily();
-        });
+        mBtnOpen->onClick.AddListener(engine::BindAlive(this, &MMODailyTask::OpenDaily));
 }
 
 void MMODailyTask::OnEnable() {
@@ -44,13 +41,10 @@ void MMODailyTask::OnEnable() {
 }
 
 void MMODailyTask::OpenDaily() {
-    MMOUIManager* manager = MMOModule::Instance()->UIMgr();
+    MMOUIManager* manager = MMOUIManager::Of(this);
     MMOUIDailyClaim* form = manager ? manager->OpenUI<MMOUIDailyClaim>() : nullptr;
     if (!form) return;
-    engine::Ref<MMODailyTask> self(this);
-    form->DelClaimed = [self] {
-        if (self) self->OnClaimed();
-    };
+    form->DelClaimed = engine::BindAlive(this, &MMODailyTask::OnClaimed);
 }
 
 void MMODailyTask::OnClaimed() {

@@ -1,7 +1,6 @@
 #include "rewards/MMOInnerSDKManager.h"
 
-#include <charconv>
-
+#include "common/TextFormat.h"
 #include "rewards/MMOAgentManager.h"
 #include "rewards/MMOEventID.h"
 #include "rewards/MMOEventKey.h"
@@ -10,20 +9,7 @@ void MMOInnerSDKManager::Send(std::string_view pEvent, std::string_view pKey, st
     MMOAgentManager::Instance()->LogEvent(std::string(pEvent), std::string(pKey), std::string(pValue));
 }
 
-int MMOInnerSDKManager::ParseInt(std::string_view text) {
-    auto isSpace = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc() || end != last) return 0;
-    return value;
-}
+int MMOInnerSDKManager::ParseInt(std::string_view text) { return text::ParseInt(text).value_or(0); }
 
 std::string MMOInnerSDKManager::GetConfigString(const std::string& pKey) {
     return MMOAgentManager::Instance()->GetConfig(pKey);

@@ -1,5 +1,6 @@
 #include "rewards/MMOInviteTask.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -12,7 +13,6 @@
 #include "rewards/MMOConstConfig.h"
 #include "rewards/MMOInnerSDKManager.h"
 #include "rewards/MMOLangText.h"
-#include "rewards/MMOModule.h"
 #include "rewards/MMORespondInviteProgress.h"
 #include "rewards/MMOTableTask.h"
 #include "rewards/MMOTaskCell.h"
@@ -58,27 +58,23 @@ void MMOInviteTask::Awake() {
     auto bind = [](const engine::Ref<engine::Button>& button, std::function<void()> fn) {
         if (button) button->onClick.AddListener(std::move(fn));
     };
-    bind(mBtnProgress, [self] {
-        if (self) self->OpenProgress();
+    bind(mBtnProgress, engine::BindAlive(this, &MMOInviteTask::OpenProgress));
+    bind(mBtnProgress2, engine::BindAlive(this, &MMOInviteTask::OpenProgress));
+    bind(mBtnHelp, [self] {
+        if (MMOUIManager* m = MMOUIManager::Of(self.get())) m->OpenUI<MMOUIInviteHelp>();
     });
-    bind(mBtnProgress2, [self] {
-        if (self) self->OpenProgress();
-    });
-    bind(mBtnHelp, [] {
-        if (MMOUIManager* m = MMOModule::Instance()->UIMgr()) m->OpenUI<MMOUIInviteHelp>();
-    });
-    bind(mBtnShare, [] {
-        if (MMOUIManager* m = MMOModule::Instance()->UIMgr()) m->OpenUI<MMOUIInviteCode>();
+    bind(mBtnShare, [self] {
+        if (MMOUIManager* m = MMOUIManager::Of(self.get())) m->OpenUI<MMOUIInviteCode>();
         MMOInnerSDKManager::Instance()->LogInviteAction(std::string(ShareOpenedValue));
     });
-    bind(mBtnRedeem, [self] {
-        if (!self || !self->mTaskRecord) return;
-        if (MMOUIManager* m = MMOModule::Instance()->UIMgr()) m->OpenUI<MMOUIRedeemDone>();
+    bind(mBtnRedeem, engine::BindAlive(this, [](MMOInviteTask& task) {
+        if (!task.mTaskRecord) return;
+        if (MMOUIManager* m = MMOUIManager::Of(&task)) m->OpenUI<MMOUIRedeemDone>();
         auto data = MMOUserData::Instance();
-        data->FinishTaskRecord(*self->mTaskRecord);
-        data->RemoveTaskRecord(self->mTaskRecord->RecordID);
-        self->RefreshRecord();
-    });
+        data->FinishTaskRecord(*task.mTaskRecord);
+        data->RemoveTaskRecord(task.mTaskRecord->RecordID);
+        task.RefreshRecord();
+    }));
 }
 
 void MMOInviteTask::OnEnable() { Refresh(); }
@@ -123,7 +119,7 @@ void MMOInviteTask::RefreshRecord() {
     };
     if (mTaskRecord) {
         data->SetTaskValue(mTaskRecord->RecordKey(), mQualifiedCount);
-        const bool finished = mTaskRecord->IsFinished();
+        const bool finished = data->IsTaskFinished(*mTaskRecord);
         show(mGobInvite, !finished);
         show(mGobRedeem, finished);
         show(mGobDone, false);
@@ -141,6 +137,6 @@ void MMOInviteTask::RefreshRecord() {
 }
 
 void MMOInviteTask::OpenProgress() {
-    if (MMOUIManager* m = MMOModule::Instance()->UIMgr())
+    if (MMOUIManager* m = MMOUIManager::Of(this))
         if (auto* form = m->OpenUI<MMOUIInviteProgress>()) form->Init(mQualifiedCount, mNeedCount);
 }

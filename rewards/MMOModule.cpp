@@ -1,7 +1,7 @@
 #include "rewards/MMOModule.h"
 
-#include <charconv>
-
+#include "common/TextFormat.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -35,12 +35,15 @@
 #include "rewards/MMOUILoading.h"
 #include "rewards/MMOUIMain.h"
 #include "rewards/MMOUIManager.h"
+#include "rewards/MMOUINames.h"
 #include "rewards/MMOUISkinPiece.h"
 #include "rewards/MMOUITip.h"
 #include "rewards/MMOUserData.h"
 #include "rewards/MMOUtils.h"
 
 ENGINE_REGISTER_TYPE(MMOModule) {}
+
+using namespace MMOUINames;
 
 namespace {
 void Step(std::string_view what) { engine::Log::Info(std::string("MMOModule: ") + std::string(what)); }
@@ -391,7 +394,10 @@ void MMOModule::Enter(int pPartIndex) {
     MMOUserData::Instance()->RefreshTask();
     if (MMOUIManager* manager = UIMgr()) {
         manager->OpenUIByName(UITop);
-        if (auto* hub = dynamic_cast<MMOUIMain*>(manager->OpenUIByName(UIMain))) hub->ShowPart(pPartIndex);
+        if (auto* hub = dynamic_cast<MMOUIMain*>(manager->OpenUIByName(UIMain))) {
+            hub->ShowPart(pPartIndex);
+            hub->DelExit = engine::BindAlive(this, &MMOModule::Exit);
+        }
     }
     if (pPartIndex == 1)
         MMOInnerSDKManager::Instance()->LogOutcoinAction(std::string(SkinsEntryValue));
@@ -485,20 +491,9 @@ std::vector<int> MMOModule::BonusLevels() {
     std::vector<int> out;
     const MMOConstConfig* config = Config();
     if (!config) return out;
-    const std::string text = MMOInnerSDKManager::Instance()->GetConfigString(config->BonusLevelParam);
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view piece(text.data() + start, end - start);
-        while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) piece.remove_prefix(1);
-        while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t')) piece.remove_suffix(1);
-        if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
-        int value = 0;
-        auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (!piece.empty() && ec == std::errc() && ptr == piece.data() + piece.size()) out.push_back(value);
-        start = end + 1;
-    }
+    const std::string list = MMOInnerSDKManager::Instance()->GetConfigString(config->BonusLevelParam);
+    for (const std::string& piece : text::Split(list))
+        if (const std::optional<int> value = text::ParseInt(piece)) out.push_back(*value);
     return out;
 }
 
@@ -645,7 +640,7 @@ int MMOModule::GetRewardDiamondOfLevel(int pDiamond, int pLevel) {
     int target = 0;
     bool found = false;
     for (const MMOTaskRecord& record : MMOUserData::Instance()->TaskRecordList()) {
-        if (record.TaskType == MMOTaskType::GetDiamond && !record.IsFinished()) {
+        if (record.TaskType == MMOTaskType::GetDiamond && !MMOUserData::Instance()->IsTaskFinished(record)) {
             target = record.TargetNum;
             found = true;
         }

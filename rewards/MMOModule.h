@@ -46,19 +46,6 @@ public:
         "MMOModule: no loading screen under the module; the start-up goes on at once";
     static constexpr std::string_view NoConfigText = "MMOModule: no settings asset; the switches stay off";
     static constexpr std::string_view LoginFailedText = "MMOModule: login failed with code ";
-    // Names of the screens that other parts of the module define.
-    static constexpr std::string_view UIBonusGeneral = "MMOUIBonusGeneral";
-    static constexpr std::string_view UIBonusInstall = "MMOUIBonusInstall";
-    static constexpr std::string_view UISkinPiece = "MMOUISkinPiece";
-    static constexpr std::string_view UIBubble = "MMOUIBubble";
-    static constexpr std::string_view UINoConnection = "MMOUINoConnection";
-    static constexpr std::string_view UITop = "MMOUITop";
-    static constexpr std::string_view UIMain = "MMOUIMain";
-    static constexpr std::string_view UITip = "MMOUITip";
-    static constexpr std::string_view UIInviteVerify = "MMOUIInviteVerify";
-    static constexpr std::string_view UIDaily = "MMOUIDailyClaim";
-    static constexpr std::string_view UIHelp = "MMOUIHelp";
-    static constexpr std::string_view UIFill = "MMOUIFill";
     // Analytics values of the user-type and Outcoin-action reports.
     static constexpr std::string_view PlainEntryValue = "Organic";
     static constexpr std::string_view TasksEntryValue = "Outcoin_Show";

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/TextFormat.h"
 #include "data/UUIDTool.h"
 #include "engine/platform/Platform.h"
 #include "rewards/MMOConstConfig.h"
@@ -12,10 +13,7 @@ MMORequestBase::MMORequestBase() {
 }
 
 std::string MMORequestBase::TwoPartKey(std::string_view first, std::string_view second) {
-    std::string out(TwoPartKeyFormat);
-    out.replace(out.find("{1}"), 3, second);
-    out.replace(out.find("{0}"), 3, first);
-    return out;
+    return text::Fill(TwoPartKeyFormat, {first, second});
 }
 
 std::vector<std::pair<std::string_view, MMORequestBase::Value>> MMORequestBase::Members() const {
@@ -41,8 +39,5 @@ std::string MMORequestBase::RequestJson() const {
 std::string MMORequestBase::RequestURL() const {
     const MMOConstConfig* config = MMOConstConfig::Instance();
     const std::string server = config ? config->ServerUrl : std::string(MMOConstConfig::DefaultServerUrl);
-    std::string out(URLFormat);
-    out.replace(out.find("{1}"), 3, APIName());
-    out.replace(out.find("{0}"), 3, server);
-    return out;
+    return text::Fill(URLFormat, {server, APIName()});
 }

@@ -1,8 +1,8 @@
 #include "rewards/MMOSkinList.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/Log.h"
 #include "rewards/MMOAgentManager.h"
-#include "rewards/MMOModule.h"
 #include "rewards/MMOTableSkin.h"
 #include "rewards/MMOUIManager.h"
 #include "rewards/MMOUIRedeemDone.h"
@@ -19,20 +19,15 @@ int MMOSkinList::Count() const {
 }
 
 void MMOSkinList::ConfigCell(MMOSkinCell* pCell) {
-    engine::Ref<MMOSkinList> self(this);
-    pCell->DelRedeem = [self](int index) {
-        if (self) self->Redeem(index);
-    };
-    pCell->DelWatchRV = [self](int index) {
-        if (self) self->WatchRV(index);
-    };
+    pCell->DelRedeem = engine::BindAlive(this, &MMOSkinList::Redeem);
+    pCell->DelWatchRV = engine::BindAlive(this, &MMOSkinList::WatchRV);
     pCell->ConfigSkin((*MMOTableSkin::Instance())[pCell->Index]);
 }
 
 void MMOSkinList::Redeem(int pIndex) {
     if (pIndex < 0 || pIndex >= Count()) return;
     MMOUserData::Instance()->RedeemSkin((*MMOTableSkin::Instance())[pIndex].SkinID);
-    if (MMOUIManager* manager = MMOModule::Instance()->UIMgr()) manager->OpenUI<MMOUIRedeemDone>();
+    if (MMOUIManager* manager = MMOUIManager::Of(this)) manager->OpenUI<MMOUIRedeemDone>();
     LoadData();
 }
 
@@ -43,10 +38,8 @@ void MMOSkinList::WatchRV(int pIndex) {
         return;
     }
     mAdSkinID = (*MMOTableSkin::Instance())[pIndex].SkinID;
-    engine::Ref<MMOSkinList> self(this);
-    MMOAgentManager::Instance()->ShowRV(std::string(RVPlacement), [self](bool ok) {
-        if (self) self->AdGetSkin(ok);
-    });
+    MMOAgentManager::Instance()->ShowRV(std::string(RVPlacement),
+                                        engine::BindAlive(this, &MMOSkinList::AdGetSkin));
 }
 
 void MMOSkinList::AdGetSkin(bool pResult) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -46,15 +47,14 @@ engine::Button* MMOTaskCell::WatchAdButton() const { return mBtnWatchAd.get(); }
 void MMOTaskCell::Awake() {
     if (mIsBound) return;
     mIsBound = true;
-    engine::Ref<MMOTaskCell> self(this);
     if (mBtnRedeem)
-        mBtnRedeem->onClick.AddListener([self] {
-            if (self && self->DelRedeem) self->DelRedeem(self->Index);
-        });
+        mBtnRedeem->onClick.AddListener(engine::BindAlive(this, [](MMOTaskCell& cell) {
+            if (cell.DelRedeem) cell.DelRedeem(cell.Index);
+        }));
     if (mBtnWatchAd)
-        mBtnWatchAd->onClick.AddListener([self] {
-            if (self && self->DelWatchRV) self->DelWatchRV();
-        });
+        mBtnWatchAd->onClick.AddListener(engine::BindAlive(this, [](MMOTaskCell& cell) {
+            if (cell.DelWatchRV) cell.DelWatchRV();
+        }));
 }
 
 bool MMOTaskCell::mIsAdTask() const {
@@ -145,7 +145,7 @@ void MMOTaskCell::RefreshProgress() {
     auto showButton = [](const engine::Ref<engine::Button>& b, bool on) {
         if (b) b->gameObject()->SetActive(on);
     };
-    if (mTaskRecord.IsFinished()) {
+    if (mTaskRecord.IsFinished(v)) {
         show(mGobBack, false);
         showButton(mBtnRedeem, true);
         showButton(mBtnWatchAd, false);

@@ -1,5 +1,6 @@
 #include "rewards/MMOTaskList.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -98,13 +99,8 @@ void MMOTaskList::BeforeLoad() {
 }
 
 void MMOTaskList::ConfigCell(MMOTaskCell* pCell) {
-    engine::Ref<MMOTaskList> self(this);
-    pCell->DelRedeem = [self](int index) {
-        if (self) self->Redeem(index);
-    };
-    pCell->DelWatchRV = [self] {
-        if (self) self->WatchRV();
-    };
+    pCell->DelRedeem = engine::BindAlive(this, &MMOTaskList::Redeem);
+    pCell->DelWatchRV = engine::BindAlive(this, &MMOTaskList::WatchRV);
     pCell->ConfigTask(mRecords[static_cast<size_t>(pCell->Index)]);
 }
 
@@ -117,7 +113,7 @@ void MMOTaskList::WatchRV() { MMOAgentManager::Instance()->ShowRV(std::string(RV
 void MMOTaskList::Redeem(int pIndex) {
     if (pIndex < 0 || pIndex >= Count()) return;
     const MMOTaskRecord record = mRecords[static_cast<size_t>(pIndex)];
-    if (!record.IsFinished()) {
+    if (!MMOUserData::Instance()->IsTaskFinished(record)) {
         MMOModule::Instance()->ShowTip(MMOLangText::Get(NotFinishedTipKey));
         return;
     }
@@ -138,7 +134,7 @@ void MMOTaskList::Redeem(int pIndex) {
     if (record.TaskType == MMOTaskType::GetDiamond) {
         const int left = agent->Diamond() - record.TargetNum;
         agent->SetDiamond(left);
-        if (MMOUIManager* manager = MMOModule::Instance()->UIMgr())
+        if (MMOUIManager* manager = MMOUIManager::Of(this))
             if (MMOUITop* top = manager->GetUI<MMOUITop>(); top && top->DiamondBar())
                 top->DiamondBar()->PopRes(-record.TargetNum, left);
     }
@@ -151,7 +147,7 @@ void MMOTaskList::Redeem(int pIndex) {
         const MMODataTask nextRow = *next;
         data->ModifyTaskRecord(record.RecordID, nextID);
         if (groupID == -1 || groupID != nextRow.GroupID) {
-            MMOUIManager* manager = MMOModule::Instance()->UIMgr();
+            MMOUIManager* manager = MMOUIManager::Of(this);
             if (nextRow.TaskType == MMOTaskType::Final) {
                 if (manager) manager->OpenUI<MMOUIRedeemDone>();
             } else if (manager) {

@@ -1,20 +1,8 @@
 #include "rewards/MMOTaskRecord.h"
 
+#include "common/TextFormat.h"
 #include "engine/storage/StoreCodec.h"
 #include "rewards/MMORequestBase.h"
-#include "rewards/MMOUserData.h"
-
-namespace {
-std::string Fill(std::string format, std::initializer_list<std::string> values) {
-    int i = 0;
-    for (const std::string& v : values) {
-        const std::string mark = "{" + std::to_string(i++) + "}";
-        const size_t at = format.find(mark);
-        if (at != std::string::npos) format.replace(at, mark.size(), v);
-    }
-    return format;
-}
-}  // namespace
 
 bool MMOTaskRecord::IsDaily(MMOTaskType type) {
     return type == MMOTaskType::DailyReward || type == MMOTaskType::DailyLevel || type == MMOTaskType::DailyAds;
@@ -22,16 +10,15 @@ bool MMOTaskRecord::IsDaily(MMOTaskType type) {
 
 std::string MMOTaskRecord::RecordKeyOn(const MMOCalendar::Date& date) const {
     if (IsDaily(TaskType))
-        return Fill(std::string(DailyKeyFormat),
-                    {RecordID, std::to_string(TaskID), std::to_string(date.year), std::to_string(date.dayOfYear)});
+        return text::Fill(DailyKeyFormat, {RecordID, std::to_string(TaskID), std::to_string(date.year),
+                                           std::to_string(date.dayOfYear)});
     return MMORequestBase::TwoPartKey(RecordID, std::to_string(TaskID));
 }
 
 std::string MMOTaskRecord::RecordKey() const { return RecordKeyOn(MMOCalendar::Today()); }
 
-bool MMOTaskRecord::IsFinished() const {
-    const int value = MMOUserData::Instance()->GetTaskValue(RecordKey());
-    return TaskType == MMOTaskType::ServerRank ? value <= TargetNum : value >= TargetNum;
+bool MMOTaskRecord::IsFinished(int pValue) const {
+    return TaskType == MMOTaskType::ServerRank ? pValue <= TargetNum : pValue >= TargetNum;
 }
 
 void MMOTaskRecord::ToJson(nlohmann::json& out) const {

@@ -23,9 +23,9 @@ public:
     static bool IsDaily(MMOTaskType type);
     std::string RecordKey() const;
     std::string RecordKeyOn(const MMOCalendar::Date& date) const;
-    // The value under RecordKey (0 when none) against the target: at most the target for ServerRank, at
-    // least the target for every other type.
-    bool IsFinished() const;
+    // The record's value (the user data's value under RecordKey) against the target: at most the target
+    // for ServerRank, at least the target for every other type.
+    bool IsFinished(int pValue) const;
 
     bool operator==(const MMOTaskRecord&) const = default;
 

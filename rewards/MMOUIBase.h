@@ -17,12 +17,6 @@ class RectTransform;
 class MMOUIBase : public engine::Behaviour {
     ENGINE_TYPE(MMOUIBase, engine::Behaviour)
 public:
-    // Device-model text of notched phones: the marker, followed by "major,minor".
-    static constexpr std::string_view NotchModelMarker = "iPhone";
-    static constexpr std::string_view NotchModelPlaceholder = "";
-    // Screens taller than this (height over width) count as notched.
-    static constexpr float NotchAspect = 1.95f;
-
     // Run by the base OnClose; assigned by the opener (it replaces any earlier one).
     std::function<void()> DelClose;
     // Takes part in the manager's stack of open forms.
@@ -39,17 +33,23 @@ public:
 
     // Adds `pDel` as a click listener of `pBtn` (nothing for a missing button).
     void BindBtn(engine::Button* pBtn, std::function<void()> pDel);
-    // Closes this form through the module's screen manager.
+    // Closes this form through the screen manager that opened it; a form that no manager opened (so on
+    // no manager's stack) is deactivated and its OnClose runs.
     void Close();
     // The form's object is active.
     bool IsOpened() const;
 
-    // Whether the device has a notch (by its model text, else by the screen's aspect).
+    // Whether the device has a notch (NotchScreen's rule), for the running device and for a model text
+    // and a screen size in pixels.
     static bool IsIphoneX();
-    // The notch rule for a model text and a screen size in pixels.
     static bool IsIphoneX(std::string_view deviceModel, int screenWidth, int screenHeight);
 
 protected:
     engine::Ref<engine::RectTransform> mRect;
     float mTopInset = 80.0f;
+
+private:
+    friend class MMOUIManager;
+    // Set by the manager that opens the form.
+    std::function<void(MMOUIBase*)> mDelCloseByManager;
 };

@@ -1,5 +1,6 @@
 #include "rewards/MMOUIDailyClaim.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,7 +11,6 @@
 #include "rewards/MMOAgentManager.h"
 #include "rewards/MMOInnerSDKManager.h"
 #include "rewards/MMOLangText.h"
-#include "rewards/MMOModule.h"
 #include "rewards/MMOTableTask.h"
 #include "rewards/MMOUIManager.h"
 #include "rewards/MMOUITop.h"
@@ -27,10 +27,7 @@ ENGINE_REGISTER_TYPE(MMOUIDailyClaim) {
 
 void MMOUIDailyClaim::OnInit() {
     MMOUIPop::OnInit();
-    engine::Ref<MMOUIDailyClaim> self(this);
-    BindBtn(mBtnClaim.get(), [self] {
-        if (self) self->Claim();
-    });
+    BindBtn(mBtnClaim.get(), engine::BindAlive(this, &MMOUIDailyClaim::Claim));
 }
 
 void MMOUIDailyClaim::OnOpen() {
@@ -65,16 +62,15 @@ void MMOUIDailyClaim::Claim() {
     auto* agent = MMOAgentManager::Instance();
     const int total = agent->Diamond() + mReward;
     agent->SetDiamond(total);
-    if (MMOUIManager* manager = MMOModule::Instance()->UIMgr())
+    if (MMOUIManager* manager = MMOUIManager::Of(this))
         if (MMOUITop* top = manager->GetUI<MMOUITop>(); top && top->DiamondBar())
             top->DiamondBar()->FlyRes(mTsfGlow ? mTsfGlow->position() : engine::Vector3(), mReward, total);
     if (mBtnClaim) mBtnClaim->gameObject()->SetActive(false);
     MMOInnerSDKManager::Instance()->LogOutcoinAction(std::string(ClaimActionValue));
-    engine::Ref<MMOUIDailyClaim> self(this);
     if (DelClaimed) DelClaimed();
-    engine::Tween::DelayedCall(AfterClaimDelay, [self] {
-        if (self) self->RunOperation(AfterClaimOperation);
-    });
+    engine::Tween::DelayedCall(AfterClaimDelay, engine::BindAlive(this, [](MMOUIDailyClaim& claim) {
+                                   claim.RunOperation(AfterClaimOperation);
+                               }));
 }
 
 void MMOUIDailyClaim::RunOperation(std::string_view pName) {

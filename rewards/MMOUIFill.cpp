@@ -1,5 +1,6 @@
 #include "rewards/MMOUIFill.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,16 +27,9 @@ ENGINE_REGISTER_TYPE(MMOUIFill) {
 
 void MMOUIFill::OnInit() {
     MMOUIPop::OnInit();
-    engine::Ref<MMOUIFill> self(this);
-    BindBtn(mBtnMale.get(), [self] {
-        if (self) self->ChooseSex(1);
-    });
-    BindBtn(mBtnFemale.get(), [self] {
-        if (self) self->ChooseSex(0);
-    });
-    BindBtn(mBtnSubmit.get(), [self] {
-        if (self) self->Submit();
-    });
+    BindBtn(mBtnMale.get(), engine::BindAlive(this, [](MMOUIFill& fill) { fill.ChooseSex(1); }));
+    BindBtn(mBtnFemale.get(), engine::BindAlive(this, [](MMOUIFill& fill) { fill.ChooseSex(0); }));
+    BindBtn(mBtnSubmit.get(), engine::BindAlive(this, &MMOUIFill::Submit));
     auto collect = [](engine::GameObject* group, std::vector<engine::Ref<engine::Image>>& out) {
         if (!group) return;
         for (engine::Image* image : group->GetComponentsInChildren<engine::Image>(true)) out.emplace_back(image);
@@ -82,7 +76,7 @@ void MMOUIFill::Submit() {
     auto data = MMOUserData::Instance();
     data->SetUsername(name);
     data->SetSex(mSex);
-    if (MMOUIManager* manager = MMOModule::Instance()->UIMgr())
+    if (MMOUIManager* manager = MMOUIManager::Of(this))
         if (MMOUIMain* hub = manager->GetUI<MMOUIMain>()) hub->UpdateUserInfo();
     auto* sdk = MMOInnerSDKManager::Instance();
     sdk->LogUserGender(std::string(mSex == 1 ? MMOEventValue::Male : MMOEventValue::Female));
@@ -90,14 +84,11 @@ void MMOUIFill::Submit() {
     sdk->LogUserType(std::string(MMOEventValue::With_Submit));
     if (name != mOldUsername || mSendFailed) {
         mSendFailed = false;
-        engine::Ref<MMOUIFill> self(this);
         MMOAPIRequestManager::Instance()->SendRequest(
-            MMORequestSetOutworldID(name), [self](std::string) {
-                if (self) self->mSendFailed = false;
-            },
-            [self](int) {
-                if (self) self->mSendFailed = true;
-            });
+            MMORequestSetOutworldID(name), engine::BindAlive(this, [](MMOUIFill& fill, std::string) {
+                fill.mSendFailed = false;
+            }),
+            engine::BindAlive(this, [](MMOUIFill& fill, int) { fill.mSendFailed = true; }));
     }
     engine::Ref<MMOUIFill> self(this);
     PopOut();

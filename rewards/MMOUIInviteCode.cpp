@@ -1,5 +1,7 @@
 #include "rewards/MMOUIInviteCode.h"
 
+#include "common/TextFormat.h"
+#include "engine/core/BindAlive.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,24 +17,12 @@ ENGINE_REGISTER_TYPE(MMOUIInviteCode) {
 }
 
 std::string MMOUIInviteCode::ShareText(std::string_view pShareFormat, std::string_view pCode) {
-    std::string out;
-    size_t start = 0;
-    while (true) {
-        const size_t at = pShareFormat.find(SharePlaceholder, start);
-        out += pShareFormat.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
-        if (at == std::string_view::npos) break;
-        out += pCode;
-        start = at + SharePlaceholder.size();
-    }
-    return out;
+    return text::ReplaceAll(std::string(pShareFormat), SharePlaceholder, pCode);
 }
 
 void MMOUIInviteCode::OnInit() {
     MMOUIPop::OnInit();
-    engine::Ref<MMOUIInviteCode> self(this);
-    BindBtn(mBtnShare.get(), [self] {
-        if (self) self->OnClickShare();
-    });
+    BindBtn(mBtnShare.get(), engine::BindAlive(this, &MMOUIInviteCode::OnClickShare));
 }
 
 void MMOUIInviteCode::OnOpen() {

@@ -1,5 +1,6 @@
 #include "rewards/MMOUIInviteVerify.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -24,13 +25,8 @@ ENGINE_REGISTER_TYPE(MMOUIInviteVerify) {
 
 void MMOUIInviteVerify::OnInit() {
     MMOUIPop::OnInit();
-    engine::Ref<MMOUIInviteVerify> self(this);
-    BindBtn(mBtnSubmit.get(), [self] {
-        if (self) self->Submit();
-    });
-    BindBtn(mBtnOK.get(), [self] {
-        if (self) self->OnClickOK();
-    });
+    BindBtn(mBtnSubmit.get(), engine::BindAlive(this, &MMOUIInviteVerify::Submit));
+    BindBtn(mBtnOK.get(), engine::BindAlive(this, &MMOUIInviteVerify::OnClickOK));
 }
 
 void MMOUIInviteVerify::OnOpen() {
@@ -52,13 +48,13 @@ void MMOUIInviteVerify::Submit() {
         MMOModule::Instance()->ShowTip(MMOLangText::Get(EnterCodeTipKey));
         return;
     }
-    MMOUIManager* manager = MMOModule::Instance()->UIMgr();
+    engine::Ref<MMOUIManager> manager(MMOUIManager::Of(this));
     if (manager) manager->OpenUI<MMOUIWaiting>();
     engine::Ref<MMOUIInviteVerify> self(this);
     MMOAPIRequestManager::Instance()->SendRequest(
         MMORequestSetInvite(code),
-        [self](std::string) {
-            if (MMOUIManager* m = MMOModule::Instance()->UIMgr()) m->CloseUI<MMOUIWaiting>();
+        [self, manager](std::string) {
+            if (manager) manager->CloseUI<MMOUIWaiting>();
             MMOInnerSDKManager::Instance()->LogInviteAction(std::string(CodeEnteredValue));
             if (!self) return;
             self->mIsSuccess = true;
@@ -66,8 +62,8 @@ void MMOUIInviteVerify::Submit() {
             MMOUserData::Instance()->SetHasBeenInvited(true);
             if (self->DelInvited) self->DelInvited();
         },
-        [self](int) {
-            if (MMOUIManager* m = MMOModule::Instance()->UIMgr()) m->CloseUI<MMOUIWaiting>();
+        [self, manager](int) {
+            if (manager) manager->CloseUI<MMOUIWaiting>();
             if (!self) return;
             self->mIsSuccess = false;
             self->ShowInfo(false, false);

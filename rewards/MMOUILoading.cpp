@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/TextFormat.h"
+#include "engine/core/BindAlive.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/Image.h"
@@ -20,9 +22,8 @@ std::string MMOUILoading::FormatProgress(float pFill) {
     const float percent = std::clamp(pFill * 100.0f, 0.0f, 100.0f);
     char number[16];
     auto [end, error] = std::to_chars(number, number + sizeof number, percent, std::chars_format::fixed, 0);
-    std::string text(ProgressTextFormat);
-    if (error == std::errc()) text.replace(text.find("{0}"), 3, std::string(number, end));
-    return text;
+    if (error != std::errc()) return std::string(ProgressTextFormat);
+    return text::Fill(ProgressTextFormat, {std::string_view(number, static_cast<size_t>(end - number))});
 }
 
 void MMOUILoading::OnInit() {
@@ -44,15 +45,10 @@ void MMOUILoading::OnOpen() {
     mImgProgress->SetFillAmount(0.0f);
     const float target = MMOUtils::RandomRange(MinTarget, MaxTarget);
     mProgressTween.Kill();
-    engine::Ref<MMOUILoading> self(this);
     mProgressTween =
         engine::Tweens::FillAmount(mImgProgress.get(), target, firstLaunch ? FirstFillDuration : FillDuration)
-            .OnUpdate([self] {
-                if (self) self->UpdateText();
-            })
-            .OnComplete([self] {
-                if (self) self->OnInitOver();
-            });
+            .OnUpdate(engine::BindAlive(this, &MMOUILoading::UpdateText))
+            .OnComplete(engine::BindAlive(this, &MMOUILoading::OnInitOver));
 }
 
 void MMOUILoading::UpdateText() {
@@ -85,14 +81,9 @@ void MMOUILoading::FinishRest() {
         OnLoadOver();
         return;
     }
-    engine::Ref<MMOUILoading> self(this);
     mProgressTween = engine::Tweens::FillAmount(mImgProgress.get(), 1.0f, FinishDuration)
-                         .OnUpdate([self] {
-                             if (self) self->UpdateText();
-                         })
-                         .OnComplete([self] {
-                             if (self) self->OnLoadOver();
-                         });
+                         .OnUpdate(engine::BindAlive(this, &MMOUILoading::UpdateText))
+                         .OnComplete(engine::BindAlive(this, &MMOUILoading::OnLoadOver));
 }
 
 void MMOUILoading::OnLoadOver() {

@@ -1,15 +1,16 @@
 #include "rewards/MMOUIMain.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "rewards/IMMOListView.h"
 #include "rewards/MMOAPIRequestManager.h"
 #include "rewards/MMOLangText.h"
-#include "rewards/MMOModule.h"
 #include "rewards/MMORespondLogin.h"
 #include "rewards/MMOTaskList.h"
 #include "rewards/MMOUIManager.h"
+#include "rewards/MMOUINames.h"
 #include "rewards/MMOUserData.h"
 
 ENGINE_REGISTER_TYPE(MMOUIMain) {
@@ -26,16 +27,13 @@ ENGINE_REGISTER_TYPE(MMOUIMain) {
 
 void MMOUIMain::OnInit() {
     MMOUIPop::OnInit();
-    BindBtn(mBtnEdit.get(), [] {
-        if (MMOUIManager* manager = MMOModule::Instance()->UIMgr()) manager->OpenUIByName(MMOModule::UIFill);
+    BindBtn(mBtnEdit.get(), [this] {
+        if (MMOUIManager* manager = MMOUIManager::Of(this)) manager->OpenUIByName(MMOUINames::UIFill);
     });
-    BindBtn(mBtnHelp.get(), [] {
-        if (MMOUIManager* manager = MMOModule::Instance()->UIMgr()) manager->OpenUIByName(MMOModule::UIHelp);
+    BindBtn(mBtnHelp.get(), [this] {
+        if (MMOUIManager* manager = MMOUIManager::Of(this)) manager->OpenUIByName(MMOUINames::UIHelp);
     });
-    engine::Ref<MMOUIMain> self(this);
-    BindBtn(mBtnExit.get(), [self] {
-        if (self) self->Exit();
-    });
+    BindBtn(mBtnExit.get(), engine::BindAlive(this, &MMOUIMain::Exit));
 }
 
 void MMOUIMain::OnOpen() {
@@ -78,5 +76,5 @@ void MMOUIMain::OpenDaily() {
 
 void MMOUIMain::Exit() {
     PopOut();
-    MMOModule::Instance()->Exit();
+    if (DelExit) DelExit();
 }

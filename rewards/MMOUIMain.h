@@ -1,6 +1,7 @@
 #pragma once
 // The reward hub: the player's identity line (player ID, name, sex mark), the task part and the skin
 // part (one shown at a time), and the edit, help and exit buttons.
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -27,8 +28,11 @@ public:
     void RefreshTask();
     void RefreshSkin();
     void OpenDaily();
-    // Pops the hub out and hands the screen back at once.
+    // Pops the hub out and hands the screen back at once (through DelExit).
     void Exit();
+
+    // Run by Exit; the module sets it when it opens the hub.
+    std::function<void()> DelExit;
 
     IMMOListView* TaskPart() const { return mTaskPart.get(); }
     IMMOListView* SkinPart() const { return mSkinPart.get(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/BindAlive.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -60,8 +61,15 @@ MMOUIBase* MMOUIManager::CloseUIByName(std::string_view pTypeName) {
     return form;
 }
 
+MMOUIManager* MMOUIManager::Of(const engine::Component* pPart) {
+    return pPart ? pPart->GetComponentInParent<MMOUIManager>(true) : nullptr;
+}
+
 void MMOUIManager::OpenForm(MMOUIBase* form) {
     engine::Ref<MMOUIBase> ref(form);
+    // The form closes itself through the manager that opened it, so it leaves this stack.
+    form->mDelCloseByManager =
+        engine::BindAlive(this, [](MMOUIManager& manager, MMOUIBase* opened) { manager.CloseUI(opened); });
     form->gameObject()->SetActive(true);
     if (!ref) return;
     form->OnOpen();

@@ -55,6 +55,10 @@ public:
     // The open stacked forms, the top last.
     std::vector<MMOUIBase*> Stack() const;
 
+    // The manager that holds `pPart` (a form, or a piece of one): the first one on its object or above
+    // it; nullptr for a part outside any manager.
+    static MMOUIManager* Of(const engine::Component* pPart);
+
     // Whether the pointer is over a graphic of the UI layer (false while pointer events are off).
     static bool IsTouchUI();
     // T of each direct child of `pParent`, in order; nullptr where a child has none.

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "rewards/MMOAgentManager.h"
-#include "rewards/MMOModule.h"
 #include "rewards/MMOUIManager.h"
+#include "rewards/MMOUINames.h"
 #include "rewards/ResBar.h"
 
 ENGINE_REGISTER_TYPE(MMOUITop) {
@@ -14,8 +14,8 @@ ENGINE_REGISTER_TYPE(MMOUITop) {
 
 void MMOUITop::OnInit() {
     MMOUIBase::OnInit();
-    BindBtn(mBtnHelp.get(), [] {
-        if (MMOUIManager* manager = MMOModule::Instance()->UIMgr()) manager->OpenUIByName(MMOModule::UIHelp);
+    BindBtn(mBtnHelp.get(), [this] {
+        if (MMOUIManager* manager = MMOUIManager::Of(this)) manager->OpenUIByName(MMOUINames::UIHelp);
     });
 }
 

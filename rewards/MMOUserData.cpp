@@ -232,6 +232,10 @@ int MMOUserData::GetTaskValue(const std::string& pKey) const {
     return it == mTaskValueDic.end() ? 0 : it->second;
 }
 
+bool MMOUserData::IsTaskFinished(const MMOTaskRecord& pRecord) const {
+    return pRecord.IsFinished(GetTaskValue(pRecord.RecordKey()));
+}
+
 void MMOUserData::SetTaskValue(const std::string& pKey, int pValue) {
     auto it = mTaskValueDic.find(pKey);
     if (it == mTaskValueDic.end()) return;

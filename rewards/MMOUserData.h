@@ -67,6 +67,8 @@ public:
     void GenerateTaskRecord(int pTaskID);
     void AddTaskValue(const MMOTaskRecord& pRecord);
     int GetTaskValue(const std::string& pKey) const;
+    // The record's value today (0 when none) against its target.
+    bool IsTaskFinished(const MMOTaskRecord& pRecord) const;
     // Only for a key that already has a value.
     void SetTaskValue(const std::string& pKey, int pValue);
     // The record of that ID moves to another row of its chain (ID and prize stay).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "common/TextFormat.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
@@ -91,9 +92,8 @@ engine::Sprite* MMOUtils::LoadTaskIcon(MMOTaskType pType) {
 }
 
 engine::Sprite* MMOUtils::LoadSkinIcon(int pSkinID) {
-    std::string path(SkinIconFormat);
-    path.replace(path.find("{0}"), 3, std::to_string(pSkinID));
-    return MMOResourceManager::Instance()->LoadRes<engine::Sprite>(path);
+    return MMOResourceManager::Instance()->LoadRes<engine::Sprite>(
+        text::Fill(SkinIconFormat, {std::to_string(pSkinID)}));
 }
 
 engine::Material* MMOUtils::GrayMaterial() {

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Screen.h"
-#include "screens/XAdaptor.h"
+#include "framework/NotchScreen.h"
 
 ENGINE_REGISTER_TYPE(CameraXAdaptor) { t.Field("offset", &CameraXAdaptor::offset); }
 
@@ -24,8 +24,8 @@ float CameraXAdaptor::WidthOverHeight(int screenWidth, int screenHeight) {
 }
 
 bool CameraXAdaptor::IsIphoneX(std::string_view deviceModel, int screenWidth, int screenHeight) {
-    if (const std::optional<bool> byModel = XAdaptor::ModelIsNotched(deviceModel)) return *byModel;
-    const float aspect = XAdaptor::HeightOverWidth(screenWidth, screenHeight);
+    if (const std::optional<bool> byModel = NotchScreen::ModelIsNotched(deviceModel)) return *byModel;
+    const float aspect = NotchScreen::HeightOverWidth(screenWidth, screenHeight);
     return aspect > 0.0f && std::fabs(aspect - NotchAspect) <= NotchAspectTolerance;
 }
 

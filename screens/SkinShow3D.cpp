@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "common/GameConst.h"
+#include "common/TextFormat.h"
 #include "framework/NodeHelp.h"
 #include "lines/ModelCtrl.h"
 #include "screens/SkinTable.h"
@@ -42,11 +43,7 @@ void SkinShow3D::SetData(int skinId, ModelStateType modelState) {
     if (!table || !table->GetSkinCfg(skinId, row) || !row.skinTemplate || !mModelCtrl) return;
     engine::GameObject* copy = engine::Instantiate(row.skinTemplate.get(), mModelCtrl->transform());
     if (!copy) return;
-    std::string name = copy->name();
-    for (size_t at = name.find(GameConst::InstanceNameSuffix); at != std::string::npos;
-         at = name.find(GameConst::InstanceNameSuffix, at))
-        name.replace(at, GameConst::InstanceNameSuffix.size(), GameConst::DefaultText);
-    copy->SetName(name);
+    copy->SetName(text::ReplaceAll(copy->name(), GameConst::InstanceNameSuffix, GameConst::DefaultText));
     copy->transform()->SetLocalPosition(engine::Vector3::zero());
     mModel = copy->transform();
     mModelCtrl->Init(mModel.get(), modelState);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
+#include "common/TextFormat.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Prefs.h"
@@ -135,15 +137,7 @@ bool ORXUtils::TryParseDateTime(std::string_view text, local_seconds& out) {
 }
 
 bool ORXUtils::TryParseInt32(std::string_view text, int& out) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && (text.front() == '-' || text.front() == '+')) return false;
-    }
-    if (text.empty()) return false;
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
-    if (error != std::errc() || end != text.data() + text.size()) return false;
-    out = value;
-    return true;
+    const std::optional<int> value = text::ParseInt(text);
+    if (value) out = *value;
+    return value.has_value();
 }

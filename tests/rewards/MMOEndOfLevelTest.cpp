@@ -15,6 +15,7 @@
 #include "rewards/MMOTableSkin.h"
 #include "rewards/MMOTableTask.h"
 #include "rewards/MMOUIManager.h"
+#include "rewards/MMOUINames.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
         // A bonus or skin-piece pop-up that opened is closed at once, as its buttons would; its close
         // goes on with the chain.
         if (MMOUIManager* manager = module->UIMgr())
-            for (std::string_view name : {MMOModule::UIBonusInstall, MMOModule::UISkinPiece})
+            for (std::string_view name : {MMOUINames::UIBonusInstall, MMOUINames::UISkinPiece})
                 if (MMOUIBase* form = manager->GetUIByName(name); form && form->IsOpened()) manager->CloseUI(form);
         return calls;
     }

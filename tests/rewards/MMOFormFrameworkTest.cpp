@@ -153,6 +153,23 @@ TEST_F(MMOFormFrameworkTest, ClosingRunsDelCloseAlsoForFormsOutsideTheStack) {
     EXPECT_FALSE(a->IsOpened());
 }
 
+TEST_F(MMOFormFrameworkTest, FormsAndTheirPartsFindTheManagerAboveThem) {
+    engine::GameObject* part = engine::GameObject::CreateUI("Part", a->gameObject());
+    EXPECT_EQ(MMOUIManager::Of(a), manager);
+    EXPECT_EQ(MMOUIManager::Of(part->transform()), manager);  // through an inactive form
+    EXPECT_EQ(MMOUIManager::Of(nullptr), nullptr);
+
+    // A form outside any manager closes itself: deactivated, its close callback run.
+    engine::GameObject* loose = engine::GameObject::CreateUI("Loose");
+    auto* form = loose->AddComponent<TestFormA>();
+    EXPECT_EQ(MMOUIManager::Of(form), nullptr);
+    int closed = 0;
+    form->DelClose = [&closed] { ++closed; };
+    form->Close();
+    EXPECT_FALSE(form->IsOpened());
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(MMOFormFrameworkTest, PopFormsScaleInAndCloseAfterPoppingOut) {
     TestPop* pop = AddForm<TestPop>("Pop");
     engine::GameObject* panel = engine::GameObject::CreateUI("Panel", pop->gameObject());

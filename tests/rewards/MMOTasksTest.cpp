@@ -53,8 +53,8 @@ TEST_F(MMOTasksTest, FirstCheckMakesTheFiveStandingRecordsWithTheirInitialValues
     EXPECT_EQ(Data()->GetTaskValue(list[4].RecordKey()), 7);     // PassLevel: the agent's level
     EXPECT_EQ(list[0].RecordKey(), "R1_-1_2026_40");
     EXPECT_EQ(list[3].RecordKey(), "R4_101");
-    EXPECT_TRUE(list[0].IsFinished());  // the daily reward is there to claim
-    EXPECT_FALSE(list[3].IsFinished());
+    EXPECT_TRUE(Data()->IsTaskFinished(list[0]));  // the daily reward is there to claim
+    EXPECT_FALSE(Data()->IsTaskFinished(list[3]));
 
     // A second check adds nothing.
     Data()->CheckTask();
@@ -97,9 +97,9 @@ TEST_F(MMOTasksTest, FinishListMatchesWholeIdsAndDailyValuesMoveToANewKeyEachDay
     Data()->GenerateTaskRecord(101);
     const MMOTaskRecord rank = Data()->TaskRecordList().back();
     EXPECT_EQ(Data()->GetTaskValue(rank.RecordKey()), 9999);
-    EXPECT_FALSE(rank.IsFinished());
+    EXPECT_FALSE(Data()->IsTaskFinished(rank));
     Data()->SetTaskValue(rank.RecordKey(), 100);
-    EXPECT_TRUE(rank.IsFinished());
+    EXPECT_TRUE(Data()->IsTaskFinished(rank));
     Data()->FinishTaskRecord(rank);
     EXPECT_TRUE(Data()->HasFinishedTaskOfID(101));
     EXPECT_FALSE(Data()->HasFinishedTaskOfID(1));

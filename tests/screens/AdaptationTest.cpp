@@ -16,6 +16,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "framework/NotchScreen.h"
 #include "screens/CameraXAdaptor.h"
 #include "screens/ShrinkText.h"
 #include "screens/XAdaptor.h"
@@ -57,7 +58,7 @@ TEST(NotchRule, DeviceModelsAndScreenShapes) {
     for (int w : {0, 1080})
         for (int h : {0, 1920}) {
             EXPECT_TRUE(std::isfinite(CameraXAdaptor::WidthOverHeight(w, h)));
-            EXPECT_TRUE(std::isfinite(XAdaptor::HeightOverWidth(w, h)));
+            EXPECT_TRUE(std::isfinite(NotchScreen::HeightOverWidth(w, h)));
         }
 }
 
