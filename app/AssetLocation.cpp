@@ -9,6 +9,7 @@
 
 #include "data/ConfigManager.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/StoreDocument.h"
 #include "engine/ui/Font.h"
 #include "BuildPaths.h"
 
@@ -71,6 +72,10 @@ std::string ReadJson(const fs::path& path, nlohmann::json& out) {
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     if (!in && !in.eof()) return path.string() + ": cannot be read";
+    // The checks below walk the objects recursively; no asset of ours nests anywhere near this deep.
+    constexpr int kMaxDepth = 512;
+    if (engine::StoreDocument::NestingDepth(text, kMaxDepth) > kMaxDepth)
+        return path.string() + ": nests deeper than " + std::to_string(kMaxDepth) + " levels";
     out = nlohmann::json::parse(text, nullptr, false);
     if (out.is_discarded()) return path.string() + ": not valid JSON";
     if (!out.is_object()) return path.string() + ": not a JSON object";

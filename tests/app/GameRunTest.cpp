@@ -117,6 +117,14 @@ TEST_F(GameRunTest, RepeatedScreenshotTimesAreOneScreenshot) {
     EXPECT_EQ(shots, 1u) << run.out;
 }
 
+// A form whose children nest `depth` objects deep.
+std::string DeepChildren(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"name\":\"n\",\"children\":[";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
 // Required assets that exist but do not read: refused at start with one line naming the file, exit 2.
 TEST_F(GameRunTest, UnusableRequiredAssetsAreRefusedAtStartNamingTheFile) {
     const fs::path clean = MergedAssets();
@@ -140,6 +148,7 @@ TEST_F(GameRunTest, UnusableRequiredAssetsAreRefusedAtStartNamingTheFile) {
         {table, "{\"ConfigInfo\":[{\"Key\":\"UITip\",\"Value\":\"ui/forms/UITip\"}]}", table + ": no row for UIMain"},
         {"resources/ui/forms/UIMain.json", "{\"name\":\"UIMain\",\"children\":[1]}",
          "resources/ui/forms/UIMain.json: an object that is not a JSON object"},
+        {"resources/ui/forms/UIMain.json", DeepChildren(50000), "resources/ui/forms/UIMain.json: nests deeper than 512 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + ": " + c.mustSay);
