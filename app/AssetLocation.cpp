@@ -1,10 +1,15 @@
 #include "app/AssetLocation.h"
 
 #include <array>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <system_error>
 
 #include "data/ConfigManager.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/StoreDocument.h"
 #include "engine/ui/Font.h"
 #include "BuildPaths.h"
 
@@ -54,6 +59,107 @@ std::string AssetLocation::FirstMissing(const std::vector<std::string>& roots) {
         if (!found) return std::string(asset);
     }
     return {};
+}
+
+namespace {
+
+// The first root's copy of `asset`, as the resource readers would take it; empty when none has it.
+fs::path Locate(const std::vector<std::string>& roots, std::string_view asset) {
+    std::error_code ec;
+    for (const std::string& root : roots)
+        if (fs::is_regular_file(fs::path(root) / asset, ec)) return fs::path(root) / asset;
+    return {};
+}
+
+// The asset's JSON, or an error naming the file.
+std::string ReadJson(const fs::path& path, nlohmann::json& out) {
+    constexpr std::uintmax_t kMaxBytes = 64u * 1024u * 1024u;
+    std::error_code ec;
+    if (fs::file_size(path, ec) > kMaxBytes || ec) return path.string() + ": too large or unreadable";
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    if (!in && !in.eof()) return path.string() + ": cannot be read";
+    // The checks below walk the objects recursively; no asset of ours nests anywhere near this deep.
+    constexpr int kMaxDepth = 512;
+    if (engine::StoreDocument::NestingDepth(text, kMaxDepth) > kMaxDepth)
+        return path.string() + ": nests deeper than " + std::to_string(kMaxDepth) + " levels";
+    out = nlohmann::json::parse(text, nullptr, false);
+    if (out.is_discarded()) return path.string() + ": not valid JSON";
+    if (!out.is_object()) return path.string() + ": not a JSON object";
+    return {};
+}
+
+// An object of a scene or prefab: a name, and components and children that are objects themselves.
+std::string CheckObject(const nlohmann::json& object, const fs::path& path, bool needsName) {
+    if (!object.is_object()) return path.string() + ": an object that is not a JSON object";
+    if (needsName && !(object.contains("name") && object["name"].is_string()))
+        return path.string() + ": no object name";
+    if (object.contains("components")) {
+        const nlohmann::json& components = object["components"];
+        if (!components.is_array()) return path.string() + ": components that are not a list";
+        for (const nlohmann::json& component : components)
+            if (!component.is_object() || !component.contains("type") || !component["type"].is_string())
+                return path.string() + ": a component without a type";
+    }
+    if (object.contains("children")) {
+        const nlohmann::json& children = object["children"];
+        if (!children.is_array()) return path.string() + ": children that are not a list";
+        for (const nlohmann::json& child : children)
+            if (std::string error = CheckObject(child, path, false); !error.empty()) return error;
+    }
+    return {};
+}
+
+std::string CheckScene(const fs::path& path) {
+    nlohmann::json scene;
+    if (std::string error = ReadJson(path, scene); !error.empty()) return error;
+    if (!scene.contains("objects") || !scene["objects"].is_array()) return path.string() + ": no object list";
+    for (const nlohmann::json& object : scene["objects"])
+        if (std::string error = CheckObject(object, path, false); !error.empty()) return error;
+    return {};
+}
+
+std::string CheckPrefab(const fs::path& path) {
+    nlohmann::json prefab;
+    if (std::string error = ReadJson(path, prefab); !error.empty()) return error;
+    return CheckObject(prefab, path, true);
+}
+
+}  // namespace
+
+std::string AssetLocation::FirstUnusable(const std::vector<std::string>& roots) {
+    for (std::string_view asset : RequiredAssets()) {
+        if (!asset.ends_with(".json")) continue;
+        const fs::path path = Locate(roots, asset);
+        if (path.empty()) return std::string(asset) + ": not found";
+        std::string error = asset.starts_with("scenes/") ? CheckScene(path) : CheckPrefab(path);
+        if (!error.empty()) return error;
+    }
+    // The form path table: every row a name and a path, no name twice, and the main form among them.
+    const fs::path tablePath = Locate(roots, FormTable);
+    if (tablePath.empty()) return std::string(FormTable) + ": not found";
+    nlohmann::json table;
+    if (std::string error = ReadJson(tablePath, table); !error.empty()) return error;
+    if (!table.contains("ConfigInfo") || !table["ConfigInfo"].is_array())
+        return tablePath.string() + ": no ConfigInfo list";
+    std::set<std::string, std::less<>> names;
+    std::string mainForm;
+    int number = 0;
+    for (const nlohmann::json& row : table["ConfigInfo"]) {
+        ++number;
+        if (!row.is_object() || !row.contains("Key") || !row["Key"].is_string() || !row.contains("Value") ||
+            !row["Value"].is_string())
+            return tablePath.string() + ": row " + std::to_string(number) + " is not a name and a path";
+        const std::string& name = row["Key"].get_ref<const std::string&>();
+        if (!names.insert(name).second)
+            return tablePath.string() + ": row " + std::to_string(number) + " repeats the name " + name;
+        if (name == MainForm) mainForm = row["Value"].get<std::string>();
+    }
+    if (mainForm.empty()) return tablePath.string() + ": no row for " + std::string(MainForm);
+    const std::string formAsset = "resources/" + mainForm + ".json";
+    const fs::path formPath = Locate(roots, formAsset);
+    if (formPath.empty()) return formAsset + ": not found";
+    return CheckPrefab(formPath);
 }
 
 void AssetLocation::Apply(const std::vector<std::string>& roots) {

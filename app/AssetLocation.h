@@ -36,6 +36,13 @@ public:
     static std::vector<std::string> Roots(const std::string& assetsOption, const std::filesystem::path& executable);
     // The first required asset that none of `roots` holds, or an empty string.
     static std::string FirstMissing(const std::vector<std::string>& roots);
+    // The form path table and the form every run opens first.
+    static constexpr std::string_view FormTable = "resources/ConfigInfos/UIFormConfigInfo.json";
+    static constexpr std::string_view MainForm = "UIMain";
+    // Reads the required JSON assets as the game will (the scenes, the canvas, the form path table and
+    // the main form it names): one line naming the first file that does not read and why (a repeated
+    // form name names its row), or an empty string.
+    static std::string FirstUnusable(const std::vector<std::string>& roots);
     // Makes every asset reader use `roots` (the first root holding the tables file gives the tables folder).
     static void Apply(const std::vector<std::string>& roots);
 };

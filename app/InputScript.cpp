@@ -1,7 +1,13 @@
 #include "app/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <sstream>
 
@@ -103,14 +109,44 @@ bool InputScript::Parse(const std::string& text, const std::string& source, std:
 }
 
 bool InputScript::Load(const std::string& path, std::vector<Event>& out, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": can't read the input file";
+    // Only a regular file of bounded size: a FIFO would block the start for ever, a device like /dev/zero
+    // would be read without end, and a folder is no script.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = path + ": can't read the input file (" + std::strerror(errno) + ")";
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path, out, error);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = path + ": not a regular file";
+        return false;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > MaxFileBytes) {
+        ::close(fd);
+        error = path + ": larger than " + std::to_string(MaxFileBytes) + " bytes";
+        return false;
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = path + ": can't read the input file (" + std::strerror(errno) + ")";
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > MaxFileBytes) {  // grew while being read
+            ::close(fd);
+            error = path + ": larger than " + std::to_string(MaxFileBytes) + " bytes";
+            return false;
+        }
+    }
+    ::close(fd);
+    return Parse(text, path, out, error);
 }
 
 void InputScript::Install(std::vector<Event> events) {

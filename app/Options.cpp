@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -43,6 +44,8 @@ std::string Seconds(Options& o, std::string_view value) {
     std::string error = ReadTime(value, t);
     if (!error.empty()) return error;
     if (t == 0) return "'" + std::string(value) + "' is not a positive number of seconds";
+    if (t < kMinSeconds)
+        return "'" + std::string(value) + "' is shorter than a run can be (" + FormatSeconds(kMinSeconds) + ")";
     o.seconds = t;
     return {};
 }
@@ -61,6 +64,85 @@ std::string ScreenshotAt(Options& o, std::string_view value) {
     o.screenshotTimes.insert(o.screenshotTimes.end(), times.begin(), times.end());
     return {};
 }
+
+// An address of the form http[s]://HOST[:PORT][/PATH]: HOST a name of letters, digits, '-' and '.', or
+// an IPv6 address in brackets; PORT 1 to 65535; PATH without spaces or control characters.
+std::string CheckServiceUrl(std::string_view url) {
+    std::string_view rest = url;
+    if (rest.starts_with("http://"))
+        rest.remove_prefix(7);
+    else if (rest.starts_with("https://"))
+        rest.remove_prefix(8);
+    else
+        return "'" + std::string(url) + "' does not start with http:// or https://";
+    const std::string bad = "'" + std::string(url) + "' is not a service address: ";
+    for (char c : rest)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return bad + "it holds a space or control character";
+    const size_t slash = rest.find('/');
+    std::string_view authority = rest.substr(0, slash);
+    if (authority.empty()) return bad + "no host";
+    std::string_view host = authority;
+    std::string_view port;
+    if (authority.front() == '[') {
+        const size_t close = authority.find(']');
+        if (close == std::string_view::npos) return bad + "an unclosed [ in the host";
+        host = authority.substr(1, close - 1);
+        if (host.empty() || host.find_first_not_of("0123456789abcdefABCDEF:.") != std::string_view::npos)
+            return bad + "not an IPv6 address in brackets";
+        std::string_view after = authority.substr(close + 1);
+        if (!after.empty()) {
+            if (after.front() != ':') return bad + "text after the bracketed host";
+            port = after.substr(1);
+            if (port.empty()) return bad + "an empty port";
+        }
+    } else {
+        const size_t colon = authority.find(':');
+        host = authority.substr(0, colon);
+        if (colon != std::string_view::npos) {
+            port = authority.substr(colon + 1);
+            if (port.empty()) return bad + "an empty port";
+        }
+        if (host.empty()) return bad + "no host";
+        for (char c : host)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.')
+                return bad + "the host holds '" + std::string(1, c) + "'";
+    }
+    if (!port.empty()) {
+        unsigned number = 0;
+        const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+        if (error != std::errc() || end != port.data() + port.size() || number == 0 || number > 65535)
+            return bad + "the port is not a number from 1 to 65535";
+    }
+    return {};
+}
+
+std::string Rewards(Options& o, std::string_view value) {
+    if (value.empty()) return "the value is empty";
+    std::string error = CheckServiceUrl(value);
+    if (!error.empty()) return error;
+    o.rewards = value;
+    return {};
+}
+
+// Every entry of a class path must exist: the Java VM would skip a missing one without a word.
+std::string ClassPath(Options& o, std::string_view value) {
+    if (value.empty()) return "the value is empty";
+    std::string_view rest = value;
+    while (true) {
+        const size_t colon = rest.find(':');
+        const std::string entry(rest.substr(0, colon));
+        std::error_code ec;
+        if (entry.empty()) return "'" + std::string(value) + "' has an empty entry";
+        if (!fs::exists(entry, ec)) return "'" + entry + "' does not exist";
+        if (colon == std::string_view::npos) break;
+        rest.remove_prefix(colon + 1);
+    }
+    o.classPath = value;
+    return {};
+}
+
+// Options that set one value; given twice, the earlier one would be dropped without a word.
+bool IsRepeatable(std::string_view name) { return name == "--screenshot-at"; }
 
 // Stands in for --help: ParseOptions answers it before any handler runs.
 std::string Help(Options&, std::string_view) { return {}; }
@@ -87,7 +169,7 @@ constexpr std::array kOptionTable = {
     OptionRow{"--open", "FORM", "show the form FORM once the main screen is reached (e.g. UIBasicLevelList)",
               [](Options& o, std::string_view v) { return NonEmpty(v, o.openForm); }},
     OptionRow{"--rewards", "URL", "keep the reward module on against the service at URL (paced to real time)",
-              [](Options& o, std::string_view v) { return NonEmpty(v, o.rewards); }},
+              Rewards},
     OptionRow{"--sdk", "jvm|none", "jvm: run the SDK bridge's Android back-end in a Java VM (default: none)",
               [](Options& o, std::string_view v) {
                   if (v != "jvm" && v != "none") return "takes jvm or none, not '" + std::string(v) + "'";
@@ -95,7 +177,7 @@ constexpr std::array kOptionTable = {
                   return std::string();
               }},
     OptionRow{"--classpath", "PATH", "class path of the Java SDK for --sdk jvm (default: the built stand-in)",
-              [](Options& o, std::string_view v) { return NonEmpty(v, o.classPath); }},
+              ClassPath},
     OptionRow{"--help", "", "print this help and exit", Help},
 };
 
@@ -138,11 +220,17 @@ bool ParseDecimal(std::string_view text, double& value) {
 }
 
 ParseResult ParseOptions(std::span<const std::string_view> args, Options& options) {
+    std::vector<std::string_view> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const OptionRow* row = FindOption(arg);
         if (!row) return Fail("elementlines: unknown option '" + std::string(arg) + "' (see --help)");
         if (row->name == "--help") return {ParseResult::Action::Help, {}};
+        if (!IsRepeatable(row->name)) {
+            if (std::find(seen.begin(), seen.end(), row->name) != seen.end())
+                return Fail("elementlines: " + std::string(row->name) + ": given more than once");
+            seen.push_back(row->name);
+        }
         std::string_view value;
         if (!row->valueName.empty()) {
             if (i + 1 >= args.size())
@@ -156,6 +244,10 @@ ParseResult ParseOptions(std::span<const std::string_view> args, Options& option
         std::string error = row->handler(options, value);
         if (!error.empty()) return Fail("elementlines: " + std::string(row->name) + ": " + error);
     }
+    // The same screenshot time given many times is one screenshot.
+    std::vector<double>& times = options.screenshotTimes;
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
     return {};
 }
 
@@ -199,6 +291,19 @@ std::string CheckDataDir(const fs::path& folder) {
         }
     }
     fs::remove(probe, ec);
+    return {};
+}
+
+std::string CheckOutFolder(const fs::path& folder) {
+    const std::string head = "elementlines: --out " + folder.string() + ": screenshots cannot be written there: ";
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) return head + "it is not a folder";
+    if (!fs::exists(status)) {
+        if (!fs::create_directories(folder, ec) || ec)
+            return head + "the folder cannot be created (" + (ec ? ec.message() : "unknown error") + ")";
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return head + "the folder is not writable";
     return {};
 }
 

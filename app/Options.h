@@ -50,7 +50,8 @@ struct ParseResult {
     std::string error;  // one line naming the option and what was wrong (Fail only)
 };
 
-// Reads the arguments after the program name into `options`. Stops at the first error or at --help.
+// Reads the arguments after the program name into `options`. Stops at the first error or at --help. An
+// option that sets one value may be given once; repeated screenshot times are folded into one.
 ParseResult ParseOptions(std::span<const std::string_view> args, Options& options);
 ParseResult ParseOptions(int argc, char** argv, Options& options);
 
@@ -60,6 +61,8 @@ bool ParseDecimal(std::string_view text, double& value);
 
 // The longest run --seconds accepts, and the latest screenshot time.
 inline constexpr double kMaxSeconds = 24.0 * 60.0 * 60.0;
+// The shortest run --seconds accepts: one millisecond (a shorter one would end before its first frame).
+inline constexpr double kMinSeconds = 0.001;
 // A headless run without --seconds lasts this long: enough for a first launch to reach the main screen.
 inline constexpr double kDefaultHeadlessSeconds = 14.0;
 
@@ -71,6 +74,10 @@ std::vector<std::string> SettleRun(Options& options, bool headless);
 // Checks a --data-dir folder (creating it when missing): returns one line saying where saves cannot be
 // kept and why, or an empty string when saves can be kept there.
 std::string CheckDataDir(const std::filesystem::path& folder);
+
+// Checks the --out folder (creating it when missing): one line saying why screenshots cannot be written
+// there, or an empty string.
+std::string CheckOutFolder(const std::filesystem::path& folder);
 
 // Checks an --assets folder: returns one line naming the folder and what is wrong with it (missing, not a
 // folder, empty, or the first of AssetLocation::RequiredAssets it lacks), or an empty string.

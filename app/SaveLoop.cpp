@@ -6,6 +6,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/storage/StorageFile.h"
 
 namespace app {
 
@@ -30,11 +31,15 @@ void SaveLoop::Install() {
 void SaveLoop::OnEndFrame() {
     const std::string key(Key);
     const int64_t n = mNext++;
-    // Both writes complete (the file renamed into place) before the line is printed.
+    // Both writes go through the writer thread as every save does; the loop waits for them to complete
+    // (the files renamed into place) before the line is printed, so a kill test knows what was written.
+    const std::uint64_t failedBefore = engine::StorageFile::FailedBackgroundWrites();
     const bool store = engine::SaveStore::Save(key, n);
     const bool prefs = engine::Prefs::SetInt(key, static_cast<int>(n));
-    std::printf("save-loop: saved %lld%s%s\n", static_cast<long long>(n), store ? "" : " (store failed)",
-                prefs ? "" : " (prefs failed)");
+    engine::StorageFile::Flush();
+    const bool failed = engine::StorageFile::FailedBackgroundWrites() != failedBefore;
+    std::printf("save-loop: saved %lld%s%s\n", static_cast<long long>(n), store && !failed ? "" : " (store failed)",
+                prefs && !failed ? "" : " (prefs failed)");
     std::fflush(stdout);
 }
 

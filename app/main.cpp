@@ -16,6 +16,7 @@
 #include "engine/frontend/Frontend.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/storage/StorageFile.h"
 #include "flow/StartupTimeline.h"
 #include "app/AssetLocation.h"
 #include "app/Options.h"
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
                      folders.c_str(), missing.c_str());
         return 2;
     }
+    if (const std::string unusable = app::AssetLocation::FirstUnusable(assetRoots); !unusable.empty()) {
+        std::fprintf(stderr, "elementlines: game asset unusable: %s\n", unusable.c_str());
+        return 2;
+    }
     app::AssetLocation::Apply(assetRoots);
     if (!options.dataDir.empty()) {
         const std::string error = app::CheckDataDir(options.dataDir);
@@ -88,6 +93,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     InstallPlatform(options);
+    // Saves and preferences reach the disk on the writer thread, never stalling a frame.
+    engine::StorageFile::SetBackgroundWrites(true);
     JvmSdk::Start(options.sdkJvm, options.classPath);
     if (!options.input.empty()) {
         std::vector<InputScript::Event> events;
@@ -124,8 +131,10 @@ int main(int argc, char** argv) {
     if (frontend.headless && !options.headless)
         std::printf("no display found: running headless for %.1f s\n", options.seconds);
     if (!options.screenshotTimes.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.out, ec);
+        if (const std::string error = app::CheckOutFolder(options.out); !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
         for (double t : options.screenshotTimes) frontend.screenshotTimes.push_back(static_cast<float>(t));
         frontend.screenshotFolder = options.out;
     }
@@ -149,5 +158,6 @@ int main(int argc, char** argv) {
     }
     for (const auto& shot : window.screenshots()) std::printf("screenshot: %s\n", shot.c_str());
     JvmSdk::Finish(stdout);
+    engine::StorageFile::Flush();
     return 0;
 }

@@ -98,11 +98,13 @@ bool ConfigManager::LoadConfigBytes(std::span<const uint8_t> fileBytes, std::str
                             " bytes)");
         return false;
     }
+    DynamicPacket packet(fileBytes.subspan(PrefixBytes));
     try {
-        DynamicPacket packet(fileBytes.subspan(PrefixBytes));
         Deserialize(packet);
     } catch (const std::exception& e) {
-        engine::Log::Format(engine::LogLevel::Error, LogBadTables, sourceName, ": ", e.what());
+        engine::Log::Format(engine::LogLevel::Error, LogBadTables, sourceName, ": ", e.what(),
+                            " (first bad byte at offset ",
+                            PrefixBytes + static_cast<size_t>(packet.PackGetPosition()), ")");
         return false;
     }
     engine::Log::Format(engine::LogLevel::Info, LogLoaded, sourceName);
@@ -110,13 +112,19 @@ bool ConfigManager::LoadConfigBytes(std::span<const uint8_t> fileBytes, std::str
 }
 
 void ConfigManager::Deserialize(DynamicPacket& dynamicPacket) {
-    // Read into fresh managers first so that a file cut short changes none of the live tables.
+    // Read into fresh managers first so that a damaged file changes none of the live tables.
     GameDataCfgMgr gameData;
     LanguageCfgMgr language;
     LevelCfgMgr level;
     gameData.Deserialize(dynamicPacket);
     language.Deserialize(dynamicPacket);
     level.Deserialize(dynamicPacket);
+    // The file must decode whole: bytes after the last table mean it is not a tables file of ours (the
+    // position stays at the first of them for the log).
+    const int64_t end = dynamicPacket.PackGetPosition();
+    if (end != dynamicPacket.PackGetLength())
+        throw PacketError(PacketErrorKind::Format,
+                          std::to_string(dynamicPacket.PackGetLength() - end) + " bytes after the last table");
     GameDataCfgMgr::Instance().Merge(std::move(gameData));
     LanguageCfgMgr::Instance().Merge(std::move(language));
     LevelCfgMgr::Instance().Merge(std::move(level));

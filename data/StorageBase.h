@@ -23,8 +23,9 @@ public:
     static constexpr std::string_view RecordKeyPrefix = "Storage_";
     static constexpr std::string_view FirstRunKeyPrefix = "StorageFirstDefault_";
     static constexpr std::string_view BuildKeyPrefix = "StorageBuildDefault_";
-    // Written after every save; "{0}" is the record as the store now holds it.
-    static constexpr std::string_view SaveLogFormat = "StorageBase: saved {0}";
+    // Written after every save; "{0}" is the record's name and "{1}" the size of its stored form in
+    // bytes (never its contents: the record is the player's own data).
+    static constexpr std::string_view SaveLogFormat = "StorageBase: saved {0} ({1} bytes)";
     // Written when the record is missing or can't be read although the first-run flag is set.
     static constexpr std::string_view MissingRecordText =
         "StorageBase: no readable record although the first-run defaults were applied before; applying them "
@@ -99,10 +100,10 @@ public:
         const std::string recordKey = RecordKey();
         const bool saved = engine::SaveStore::Save(recordKey, *mInstance);
         static_cast<StorageBase*>(mInstance.get())->HandleSave();
-        std::string stored;
+        size_t size = 0;
         engine::SaveStore::UseJson(recordKey, engine::SaveStore::kDefaultFile,
-                                   [&](const nlohmann::json& value) { stored = value.dump(); });
-        engine::Log::Info(text::Fill(SaveLogFormat, {stored}));
+                                   [&](const nlohmann::json& value) { size = value.dump().size(); });
+        engine::Log::Info(text::Fill(SaveLogFormat, {T::TypeName, std::to_string(size)}));
         return saved;
     }
 

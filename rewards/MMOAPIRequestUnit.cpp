@@ -77,7 +77,8 @@ void MMOAPIRequestUnit::HandleCompletion() {
     if (!plain || !ParseEnvelope(*plain, status, data)) {
         engine::Log::Error("MMOAPIRequest: " + mApiName + ": answer could not be decoded" +
                            (plain ? std::string(" (not an envelope)") : ": " + MMOEncrypt::LastError()));
-        return;  // the time-out ends the request
+        Fail();
+        return;
     }
     if (status != 1) {
         if (mErrorCallback) mErrorCallback(status);
@@ -87,7 +88,8 @@ void MMOAPIRequestUnit::HandleCompletion() {
     auto call = mDecode ? mDecode(data) : std::optional<std::function<void()>>(std::function<void()>());
     if (!call) {
         engine::Log::Error("MMOAPIRequest: " + mApiName + ": answer data has the wrong shape");
-        return;  // the time-out ends the request
+        Fail();
+        return;
     }
     try {
         if (*call) (*call)();
@@ -100,10 +102,16 @@ void MMOAPIRequestUnit::HandleCompletion() {
 }
 
 void MMOAPIRequestUnit::Timeout() {
+    engine::Log::Error("MMOAPIRequest: " + mApiName + " to " + engine::HttpRequest::RedactedUrl(RequestURL) +
+                       " timed out after " + std::to_string(static_cast<int>(REQUEST_TIMEOUT)) + " s");
     if (mRequest) mRequest->Abandon();
     mRequest.reset();
+    Fail();
+}
+
+void MMOAPIRequestUnit::Fail() {
     engine::Ref<MMOAPIRequestUnit> self(this);
-    if (mErrorCallback) mErrorCallback(-1);
+    if (mErrorCallback) mErrorCallback(LostCode);
     if (self) Over();
 }
 

@@ -2,8 +2,9 @@
 // One request to the reward service in flight, a component on the client's object for that request
 // alone: encrypts the body, posts it, looks at the exchange once per frame and, when it completes,
 // decrypts and unpacks the answer and tells one callback. 15 s of unscaled time after the send it gives
-// up with -1. An answer that cannot be decoded calls nothing and is logged; the time-out then reports
-// -1. An answer callback that throws is logged and ends the request without the error callback.
+// up with LostCode (logged). An answer that arrives and cannot be decoded is logged and ends the request
+// at once with LostCode. An answer callback that throws is logged and ends the request without the error
+// callback.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ class MMOAPIRequestUnit : public engine::Behaviour {
     ENGINE_TYPE(MMOAPIRequestUnit, engine::Behaviour)
 public:
     static constexpr float REQUEST_TIMEOUT = 15.0f;
+    // The error code of a request that got no usable answer (timed out, or an answer not decoded).
+    static constexpr int LostCode = -1;
     static constexpr std::string_view RequestMethod = "POST";
     static constexpr std::string_view HeaderName = "Content-Type";
     static constexpr std::string_view HeaderValue = "text/plain; charset=utf-8";
@@ -54,6 +57,8 @@ public:
 private:
     void HandleCompletion();
     void Timeout();
+    // Ends the request with LostCode.
+    void Fail();
     void Over();
 
     std::unique_ptr<engine::HttpRequest> mRequest;

@@ -10,7 +10,8 @@
 #   TARGET   names without the fuzz_ prefix (default: every target)
 # environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (build jobs, default 5), FUZZ_SEED_BUILD (a
 #              built normal tree for the built assets and the game, default build; else built here),
-#              FUZZ_PARALLEL (targets run at once, default 1), FUZZ_SEED_ONLY=1 (build and seed, no runs)
+#              FUZZ_PARALLEL (targets run at once, default 1), FUZZ_SEED_ONLY=1 (build and seed, no runs),
+#              FUZZ_MAX_LEN (largest input in bytes, default 1 MiB: deep nesting needs inputs of 100 KB and more)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -19,6 +20,7 @@ shift || true
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 JOBS=${FUZZ_JOBS:-5}
 PARALLEL=${FUZZ_PARALLEL:-1}
+MAX_LEN=${FUZZ_MAX_LEN:-1048576}
 
 launcher=()
 if command -v ccache > /dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
@@ -121,7 +123,7 @@ done
 run() {
   local target=$1 log="$CORPUS/artifacts/$target.log"
   if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "$FUZZ_BIN/fuzz_$target" -runs="$RUNS" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+    "$FUZZ_BIN/fuzz_$target" -runs="$RUNS" -timeout=10 -rss_limit_mb=2048 -max_len="$MAX_LEN" -print_final_stats=1 \
     -artifact_prefix="$CORPUS/artifacts/$target/" "$CORPUS/$target" > "$log" 2>&1; then
     echo "fuzz_$target: $(grep -E '^#[0-9]+' "$log" | tail -1)"
     grep -E 'stat::number_of_executed_units' "$log" || true

@@ -19,6 +19,7 @@ struct HttpRequest::State {
     std::string answer;
     std::string error;
     long code = 0;
+    bool tooLarge = false;  // the answer passed kMaxAnswerBytes and was cut off
     HttpResult result = HttpResult::InProgress;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -119,7 +120,10 @@ constexpr size_t kMaxAnswerBytes = 16u << 20;
 
 size_t WriteAnswer(char* data, size_t size, size_t count, void* user) {
     auto* state = static_cast<HttpRequest::State*>(user);
-    if (state->answer.size() + size * count > kMaxAnswerBytes) return 0;
+    if (state->answer.size() + size * count > kMaxAnswerBytes) {
+        state->tooLarge = true;
+        return 0;
+    }
     state->answer.append(data, size * count);
     return size * count;
 }
@@ -127,7 +131,8 @@ size_t WriteAnswer(char* data, size_t size, size_t count, void* user) {
 HttpResult Classify(CURLcode code, long status) {
     switch (code) {
         case CURLE_OK:
-            return status >= 400 ? HttpResult::ProtocolError : HttpResult::Success;
+            // Only a 2xx status is an answer: a redirect (not followed) or an error status is not.
+            return status >= 200 && status < 300 ? HttpResult::Success : HttpResult::ProtocolError;
         case CURLE_HTTP_RETURNED_ERROR:
             return HttpResult::ProtocolError;
         case CURLE_WRITE_ERROR:
@@ -216,7 +221,10 @@ void HttpRequest::PollAll() {
         curl.easy_getinfo(state->easy, CURLINFO_RESPONSE_CODE, &state->code);
         state->result = Classify(msg->data.result, state->code);
         if (state->result == HttpResult::ProtocolError && msg->data.result == CURLE_OK)
-            state->error = "HTTP status " + std::to_string(state->code);
+            state->error = "HTTP status " + std::to_string(state->code) +
+                           (state->code >= 300 && state->code < 400 ? " (redirects are not followed)" : "");
+        else if (state->tooLarge)
+            state->error = "answer refused for size (over " + std::to_string(kMaxAnswerBytes) + " bytes)";
         else if (state->result != HttpResult::Success)
             state->error = state->errorBuffer[0] ? state->errorBuffer : curl.easy_strerror(msg->data.result);
         multi.Release(*state);

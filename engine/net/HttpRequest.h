@@ -13,9 +13,9 @@ namespace engine {
 enum class HttpResult {
     InProgress,          // not sent yet, or still running
     ConnectionError,     // no answer: refused, unreachable, name not found, TLS failure, broken transfer
-    ProtocolError,       // an answer with an HTTP error status (400 and above)
+    ProtocolError,       // an answer with a status other than 2xx (a redirect included: none is followed)
     DataProcessingError, // an answer that could not be taken in (over 16 MB, or a broken encoding)
-    Success,             // an answer with a status below 400
+    Success,             // an answer with a 2xx status
     Abandoned,           // dropped by Abandon()
 };
 

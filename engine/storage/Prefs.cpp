@@ -1,12 +1,15 @@
 #include "engine/storage/Prefs.h"
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/StoreCodec.h"
+#include "engine/storage/StorageFile.h"
 #include "engine/storage/StoreDocument.h"
 
 namespace engine {
@@ -23,7 +26,11 @@ struct PrefsState {
     bool loaded = false;
     bool unwritten = false;  // memory holds changes the file lacks
     nlohmann::json values = nlohmann::json::object();
+    std::set<std::string, std::less<>> loggedKeys;  // wrongly typed keys already logged for this file
 };
+
+// Set by the writer thread when a background write failed; the next change or Save writes again.
+std::atomic<bool> gWriteFailed{false};
 
 PrefsState& State() {
     static PrefsState state;
@@ -45,7 +52,9 @@ nlohmann::json& Values(PrefsState& state) {
         state.loadedFile = std::move(file);
         state.loaded = true;
         state.unwritten = false;
+        state.loggedKeys.clear();
     }
+    if (gWriteFailed.exchange(false)) state.unwritten = true;
     return state.values;
 }
 
@@ -55,7 +64,10 @@ bool Write(PrefsState& state) {
         state.unwritten = true;
         return false;
     }
-    bool ok = StoreDocument::Save(state.loadedFile, kFormat, state.values);
+    bool ok = StoreDocument::SaveLater(state.loadedFile, kFormat,
+                                       std::make_shared<const nlohmann::json>(state.values), [](bool written) {
+                                           if (!written) gWriteFailed = true;
+                                       });
     state.unwritten = !ok;
     return ok;
 }
@@ -87,6 +99,23 @@ auto Find(std::string_view key, Use use) {
     const nlohmann::json& values = Values(state);
     auto it = values.find(key);
     return use(it == values.end() ? nullptr : &*it);
+}
+
+// A stored value of another kind than asked reads as the default: one line per key and file says so.
+template <typename T>
+T Typed(std::string_view key, const char* kind, T defaultValue,
+        bool (*read)(const nlohmann::json&, T&)) {
+    PrefsState& state = State();
+    std::lock_guard lock(state.mutex);
+    const nlohmann::json& values = Values(state);
+    auto it = values.find(key);
+    if (it == values.end()) return defaultValue;
+    T result = defaultValue;
+    if (read(*it, result)) return result;
+    if (state.loggedKeys.emplace(key).second)
+        Log::Format(LogLevel::Error, "Prefs: key ", key, " in ", state.loadedFile.string(), " does not hold ",
+                    kind, "; using the default");
+    return defaultValue;
 }
 
 }  // namespace
@@ -126,23 +155,15 @@ bool Prefs::SetString(std::string_view key, std::string_view value) {
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
-    return Find(key, [&](const nlohmann::json* value) {
-        int result = defaultValue;
-        return value && StoreCodec<int>::Read(*value, result) ? result : defaultValue;
-    });
+    return Typed<int>(key, "an integer", defaultValue, &StoreCodec<int>::Read);
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
-    return Find(key, [&](const nlohmann::json* value) {
-        float result = defaultValue;
-        return value && StoreCodec<float>::Read(*value, result) ? result : defaultValue;
-    });
+    return Typed<float>(key, "a finite number", defaultValue, &StoreCodec<float>::Read);
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-    return Find(key, [&](const nlohmann::json* value) {
-        return value && value->is_string() ? value->get<std::string>() : std::string(defaultValue);
-    });
+    return Typed<std::string>(key, "a text", std::string(defaultValue), &StoreCodec<std::string>::Read);
 }
 
 bool Prefs::HasKey(std::string_view key) {
@@ -167,6 +188,7 @@ bool Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
+    StorageFile::Flush();  // a queued write that fails marks the values unwritten
     PrefsState& state = State();
     std::lock_guard lock(state.mutex);
     Values(state);

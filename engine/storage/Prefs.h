@@ -1,6 +1,7 @@
 #pragma once
 // The key-value preferences store: integers, floats and texts under text keys, in one JSON file of the
-// persistent data folder. Every change is written at once and atomically; values are read from memory.
+// persistent data folder. Every change is written atomically (on the writer thread when StorageFile's
+// background writes are on); values are read from memory.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -78,7 +78,8 @@ bool Modify(SaveStoreState& state, std::string_view file, Change change) {
     Values& values = Cached(state, path, file);
     if (values.use_count() > 1) values = std::make_shared<nlohmann::json>(*values);
     if (!change(*values)) return true;  // nothing changed, nothing to write
-    if (StoreDocument::Save(path, kFormat, *values)) return true;
+    // The writer keeps this share until the text is made; the next change then works on a copy.
+    if (StoreDocument::SaveLater(path, kFormat, values)) return true;
     values.reset();
     return false;
 }
@@ -171,6 +172,7 @@ bool SaveStore::DeleteFile(std::string_view file) {
     fs::path path;
     if (!PathOf(state, file, path)) return false;
     state.files.erase(std::string(file));
+    StorageFile::Flush();  // a queued write would bring the file back
     std::error_code ec;
     fs::remove(StorageFile::TempPathFor(path), ec);
     fs::remove(path, ec);
@@ -201,8 +203,13 @@ bool SaveStore::WriteBytes(std::string_view file, std::span<const std::uint8_t> 
     fs::path path;
     if (!PathOf(state, file, path)) return false;
     state.files.erase(std::string(file));
-    return StorageFile::Replace(path,
-                                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    // In line with any queued write of the same file, and complete before this returns.
+    bool replaced = false;
+    StorageFile::ReplaceLater(
+        path, [text = std::string(bytes.begin(), bytes.end())] { return std::optional<std::string>(text); },
+        [&replaced](bool ok) { replaced = ok; });
+    StorageFile::Flush();
+    return replaced;
 }
 
 void SaveStore::ClearCache() {

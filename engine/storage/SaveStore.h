@@ -1,7 +1,8 @@
 #pragma once
 // The save-game store: typed values and whole records under text keys, kept as JSON in named files under
-// one root folder (a default file plus any others). Writes go to disk at once and atomically; each file
-// is parsed once and then served from memory.
+// one root folder (a default file plus any others). Every change is written atomically, at once or, with
+// StorageFile's background writes on, on the writer thread (a later change of the same file still waiting
+// replaces the earlier one); each file is parsed once and then served from memory.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -31,7 +32,8 @@ public:
     static bool IsValidFileName(std::string_view file);
 
     // Stores `value` under `key`, replacing what was there, and writes the file. False (logged) when the
-    // value cannot be stored or the file cannot be written; the file then keeps its previous content.
+    // value cannot be stored or the file cannot be written; the file then keeps its previous content. With
+    // background writes a failed write is logged (and counted) by the writer thread instead.
     template <typename T>
     static bool Save(std::string_view key, const T& value, std::string_view file = kDefaultFile) {
         nlohmann::json encoded;

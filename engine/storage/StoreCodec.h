@@ -13,6 +13,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -111,11 +112,26 @@ inline double FloatForJson(float value) {
     return widened;
 }
 
+// A float that is infinite or not a number: never stored (JSON has no form for it, and it would come
+// back as null). Other types are always finite.
+template <typename T>
+bool IsNonFinite(const T& value) {
+    if constexpr (std::is_floating_point_v<T>)
+        return !std::isfinite(value);
+    else
+        return false;
+}
+
 }  // namespace storage_detail
 
-// Writes a field of a record object; the counterpart of ReadField. For use inside ToJson.
+// Writes a field of a record object; the counterpart of ReadField. For use inside ToJson. A field holding
+// a float that is not finite is left out (logged), so it reads back as its default and the rest is kept.
 template <typename T>
 void WriteField(nlohmann::json& record, std::string_view name, const T& value) {
+    if (storage_detail::IsNonFinite(value)) {
+        Log::Format(LogLevel::Error, "stored field '", name, "' is not a finite number; left out");
+        return;
+    }
     StoreCodec<T>::Write(record[std::string(name)], value);
 }
 
@@ -165,10 +181,13 @@ struct StoreCodec {
             out = value;
         } else if constexpr (Integer<T>) {
             out = value;
-        } else if constexpr (std::same_as<T, float>) {
-            out = FloatForJson(value);
         } else if constexpr (std::is_floating_point_v<T>) {
-            out = static_cast<double>(value);
+            // Map entries and record fields leave such a value out before they get here.
+            if (!std::isfinite(value)) throw std::domain_error("a number that is not finite can't be stored");
+            if constexpr (std::same_as<T, float>)
+                out = FloatForJson(value);
+            else
+                out = static_cast<double>(value);
         } else if constexpr (std::same_as<T, std::string>) {
             out = value;
         } else if constexpr (std::is_enum_v<T>) {
@@ -192,9 +211,14 @@ struct StoreCodec {
             }
         } else if constexpr (IsMap<T>::value) {
             out = nlohmann::json::object();
-            for (const auto& [key, item] : value)
-                StoreCodec<typename T::mapped_type>::Write(
-                    out[StoreKeyCodec<typename T::key_type>::Write(key)], item);
+            for (const auto& [key, item] : value) {
+                const std::string text = StoreKeyCodec<typename T::key_type>::Write(key);
+                if (IsNonFinite(item)) {
+                    Log::Format(LogLevel::Error, "stored entry '", text, "' is not a finite number; left out");
+                    continue;
+                }
+                StoreCodec<typename T::mapped_type>::Write(out[text], item);
+            }
         } else if constexpr (JsonRecord<T>) {
             out = nlohmann::json::object();
             value.ToJson(out);
@@ -222,7 +246,10 @@ struct StoreCodec {
             return ReadInteger(in, value);
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!in.is_number()) return false;
-            value = static_cast<T>(in.get<double>());
+            // Out of range for T (1e308 as a float) would read as infinity: refused like any wrong value.
+            const auto read = static_cast<T>(in.get<double>());
+            if (!std::isfinite(read)) return false;
+            value = read;
             return true;
         } else if constexpr (std::same_as<T, std::string>) {
             if (!in.is_string()) return false;
@@ -259,11 +286,17 @@ struct StoreCodec {
         } else if constexpr (IsMap<T>::value) {
             if (!in.is_object()) return false;
             value.clear();
+            // One entry that does not read (an unknown key, a wrong value) is left out, logged and counted
+            // like a defaulted field; every other entry is kept.
             for (const auto& [text, item] : in.items()) {
                 typename T::key_type key{};
                 typename T::mapped_type decoded{};
-                if (!StoreKeyCodec<typename T::key_type>::Read(text, key)) return false;
-                if (!StoreCodec<typename T::mapped_type>::Read(item, decoded)) return false;
+                if (!StoreKeyCodec<typename T::key_type>::Read(text, key) ||
+                    !StoreCodec<typename T::mapped_type>::Read(item, decoded)) {
+                    ++DefaultedFieldCount();
+                    Log::Format(LogLevel::Error, "stored entry '", text, "' can't be read; left out");
+                    continue;
+                }
                 value.insert_or_assign(std::move(key), std::move(decoded));
             }
             return true;

@@ -11,6 +11,10 @@ std::optional<nlohmann::json> StoreDocument::Parse(std::string_view bytes, std::
         why = "the file is empty";
         return std::nullopt;
     }
+    if (NestingDepth(bytes, kMaxDepth) > kMaxDepth) {
+        why = "the file nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
     nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (doc.is_discarded()) {
         why = "the file is not valid JSON";
@@ -57,11 +61,10 @@ std::string StoreDocument::Serialize(const nlohmann::json& values, std::string_v
 nlohmann::json StoreDocument::Load(const std::filesystem::path& path, std::string_view format) {
     std::string bytes;
     std::string why;
-    switch (StorageFile::Read(path, bytes)) {
+    switch (StorageFile::Read(path, bytes, &why)) {
         case StorageFile::ReadResult::Missing:
             return nlohmann::json::object();
         case StorageFile::ReadResult::Failed:
-            why = "the file cannot be read";
             break;
         case StorageFile::ReadResult::Ok:
             if (auto values = Parse(bytes, format, why)) return std::move(*values);
@@ -84,6 +87,45 @@ bool StoreDocument::Save(const std::filesystem::path& path, std::string_view for
         return false;
     }
     return StorageFile::Replace(path, text);
+}
+
+bool StoreDocument::SaveLater(const std::filesystem::path& path, std::string_view format,
+                              std::shared_ptr<const nlohmann::json> values, StorageFile::Done done) {
+    return StorageFile::ReplaceLater(
+        path,
+        [path, format = std::string(format), values = std::move(values)]() -> std::optional<std::string> {
+            try {
+                return Serialize(*values, format);
+            } catch (const std::exception& e) {
+                Log::Format(LogLevel::Error, "Storage: cannot write ", path.string(), ": ", e.what());
+                return std::nullopt;
+            }
+        },
+        std::move(done));
+}
+
+int StoreDocument::NestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest && (deepest = depth) > limit) return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 bool StoreDocument::IsValidUtf8(std::string_view text) {

@@ -1,6 +1,7 @@
 // The built game run as a user runs it: bad command lines are refused with one line on stderr, the
 // default headless run of a first launch reaches the main screen, and --assets redirects every asset.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -70,7 +71,27 @@ TEST_F(GameRunTest, EveryBadCommandLineGivesOneLineOnStderrAndAFailingExit) {
         {{"--assets", (mRoot / "missing").string()}, "no such folder"},
         {{"--assets", file}, "not a folder"},
         {{"--assets", (mRoot / "run").string()}, "asset not found: scenes/Start.json"},
+        // Values that used to run and fail late, or be dropped without a word.
+        {{"--out", file, "--seconds", "0.1"}, "--out " + file + ": screenshots cannot be written there: it is not a folder"},
+        {{"--out", file + "/below", "--seconds", "0.1"}, "the folder cannot be created"},
+        {{"--rewards", "http://"}, "--rewards: 'http://' is not a service address: no host"},
+        {{"--rewards", "http://[::1/"}, "--rewards: 'http://[::1/'"},
+        {{"--rewards", "http://a b/"}, "--rewards: 'http://a b/'"},
+        {{"--sdk", "jvm", "--classpath", "/nonexistent.jar"}, "--classpath: '/nonexistent.jar' does not exist"},
+        {{"--seconds", "1e-320"}, "--seconds: '1e-320' is shorter than a run can be"},
+        {{"--seconds", "1", "--seconds", "2"}, "--seconds: given more than once"},
+        {{"--data-dir", "a", "--data-dir", "b"}, "--data-dir: given more than once"},
+        {{"--sdk", "none", "--sdk", "jvm"}, "--sdk: given more than once"},
+        // Input scripts that are not regular files of a bounded size.
+        {{"--input", (mRoot / "fifo").string()}, "--input: " + (mRoot / "fifo").string() + ": not a regular file"},
+        {{"--input", "/dev/zero"}, "--input: /dev/zero: not a regular file"},
+        {{"--input", (mRoot / "empty").string()}, "not a regular file"},
+        {{"--input", (mRoot / "huge.input").string()}, "larger than 4194304 bytes"},
+        {{"--input", (mRoot / "missing.input").string()}, "can't read the input file"},
     };
+    ASSERT_EQ(::mkfifo((mRoot / "fifo").c_str(), 0600), 0);
+    std::ofstream(mRoot / "huge.input") << "# big";
+    fs::resize_file(mRoot / "huge.input", 5u << 20);
     for (const RefusedRun& c : cases) {
         std::vector<std::string> args = {"--headless", "--no-audio"};
         args.insert(args.end(), c.args.begin(), c.args.end());
@@ -79,6 +100,67 @@ TEST_F(GameRunTest, EveryBadCommandLineGivesOneLineOnStderrAndAFailingExit) {
         EXPECT_EQ(Lines(run.err), 1u) << run.err;
         EXPECT_NE(run.err.find(c.mustSay), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "") << c.mustSay;
+    }
+}
+
+TEST_F(GameRunTest, RepeatedScreenshotTimesAreOneScreenshot) {
+    std::vector<std::string> args = {"--seconds", "0.3"};
+    for (int i = 0; i < 2000; ++i) {
+        args.push_back("--screenshot-at");
+        args.push_back("0.2");
+    }
+    const GameRun run = RunHeadless(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string shot = "screenshot: ";
+    size_t shots = 0;
+    for (size_t at = run.out.find(shot); at != std::string::npos; at = run.out.find(shot, at + 1)) ++shots;
+    EXPECT_EQ(shots, 1u) << run.out;
+}
+
+// A form whose children nest `depth` objects deep.
+std::string DeepChildren(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"name\":\"n\",\"children\":[";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+// Required assets that exist but do not read: refused at start with one line naming the file, exit 2.
+TEST_F(GameRunTest, UnusableRequiredAssetsAreRefusedAtStartNamingTheFile) {
+    const fs::path clean = MergedAssets();
+    const std::string table = "resources/ConfigInfos/UIFormConfigInfo.json";
+    struct Case {
+        std::string file;
+        std::string content;
+        std::string mustSay;
+    };
+    const Case cases[] = {
+        {"scenes/Start.json", "", "scenes/Start.json: not valid JSON"},
+        {"scenes/Start.json", "{\"objects\":", "scenes/Start.json: not valid JSON"},
+        {"scenes/Start.json", "[]", "scenes/Start.json: not a JSON object"},
+        {"scenes/Start.json", "{\"objects\":3}", "scenes/Start.json: no object list"},
+        {"scenes/Start.json", "{\"objects\":[{\"components\":[{\"x\":1}]}]}", "a component without a type"},
+        {"resources/Canvas.json", "\x89PNG", "resources/Canvas.json: not valid JSON"},
+        {"resources/Canvas.json", "{\"layer\":5}", "resources/Canvas.json: no object name"},
+        {table, "{}", table + ": no ConfigInfo list"},
+        {table, "{\"ConfigInfo\":[{\"Key\":\"UIMain\",\"Value\":\"ui/forms/UIMain\"},{\"Key\":\"UIMain\",\"Value\":\"x\"}]}",
+         table + ": row 2 repeats the name UIMain"},
+        {table, "{\"ConfigInfo\":[{\"Key\":\"UITip\",\"Value\":\"ui/forms/UITip\"}]}", table + ": no row for UIMain"},
+        {"resources/ui/forms/UIMain.json", "{\"name\":\"UIMain\",\"children\":[1]}",
+         "resources/ui/forms/UIMain.json: an object that is not a JSON object"},
+        {"resources/ui/forms/UIMain.json", DeepChildren(50000), "resources/ui/forms/UIMain.json: nests deeper than 512 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + ": " + c.mustSay);
+        const fs::path assets = mRoot / "broken";
+        fs::remove_all(assets);
+        fs::copy(clean, assets, fs::copy_options::recursive);
+        std::ofstream(assets / c.file, std::ios::trunc | std::ios::binary) << c.content;
+        const GameRun run = RunHeadless({"--assets", assets.string(), "--seconds", "0.2"});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(Lines(run.err), 1u) << run.err;
+        EXPECT_NE(run.err.find("game asset unusable: " + assets.string()), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.mustSay), std::string::npos) << run.err;
     }
 }
 

@@ -1,6 +1,8 @@
 // The command line: each argument list with what it must give (options set, or the one error line).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +75,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--assets", ""}, "--assets", "empty"},
         RefusedCase{{"--data-dir"}, "--data-dir", "missing value DIR"},
         RefusedCase{{"--out", "--no-audio"}, "--out", "missing value DIR"},
+        // Runs too short to have a frame.
+        RefusedCase{{"--seconds", "1e-320"}, "--seconds", "shorter than a run can be"},
+        RefusedCase{{"--seconds", "0.0009"}, "--seconds", "shorter than a run can be"},
+        // An option that sets one value, given twice.
+        RefusedCase{{"--seconds", "3", "--seconds", "4"}, "--seconds", "given more than once"},
+        RefusedCase{{"--data-dir", "a", "--data-dir", "b"}, "--data-dir", "given more than once"},
+        RefusedCase{{"--sdk", "none", "--headless", "--sdk", "jvm"}, "--sdk", "given more than once"},
+        // Service addresses that are not one.
+        RefusedCase{{"--rewards", "http://"}, "--rewards", "no host"},
+        RefusedCase{{"--rewards", "http://[::1/"}, "--rewards", "unclosed ["},
+        RefusedCase{{"--rewards", "http://a b/"}, "--rewards", "space"},
+        RefusedCase{{"--rewards", "http://a:0/"}, "--rewards", "port"},
+        RefusedCase{{"--rewards", "http://a:99999/"}, "--rewards", "port"},
+        RefusedCase{{"--rewards", "http://a:/"}, "--rewards", "empty port"},
+        RefusedCase{{"--rewards", "http://a_b/"}, "--rewards", "the host holds '_'"},
+        RefusedCase{{"--rewards", "ftp://a/"}, "--rewards", "does not start with http"},
+        // A class path entry that is not there.
+        RefusedCase{{"--classpath", "/nonexistent.jar"}, "--classpath", "'/nonexistent.jar' does not exist"},
+        RefusedCase{{"--classpath", "/:"}, "--classpath", "an empty entry"},
         // Unknown words, also after good ones.
         RefusedCase{{"--headless", "--frobnicate"}, "--frobnicate", "unknown option"},
         RefusedCase{{"seconds"}, "seconds", "unknown option"},
@@ -101,10 +122,43 @@ INSTANTIATE_TEST_SUITE_P(Options, AcceptedArgs,
                                            AcceptedCase{{"--seconds", "0.25"}, 0.25, {}},
                                            AcceptedCase{{"--seconds", "1e2"}, 100, {}},
                                            AcceptedCase{{"--seconds", "86400"}, 86400, {}},
-                                           AcceptedCase{{"--seconds", "3", "--seconds", "4"}, 4, {}},
+                                           AcceptedCase{{"--seconds", "0.001"}, 0.001, {}},
+                                           // The same time many times is one screenshot.
+                                           AcceptedCase{{"--screenshot-at", "2,2,2", "--screenshot-at", "1",
+                                                         "--screenshot-at", "2"},
+                                                        0,
+                                                        {1, 2}},
                                            AcceptedCase{{"--screenshot-at", "0,1.5", "--screenshot-at", "2"},
                                                         0,
                                                         {0, 1.5, 2}}));
+
+TEST(Options, ServiceAddressesThatAreOneAreTaken) {
+    for (std::string_view url : {"http://127.0.0.1:8787/", "http://localhost", "https://a.example.com/x/y",
+                                 "http://[::1]:8080/", "http://[::1]"}) {
+        Options options;
+        const ParseResult result = Parse({"--rewards", url}, options);
+        EXPECT_EQ(result.action, Action::Run) << url << ": " << result.error;
+        EXPECT_EQ(options.rewards, url);
+    }
+}
+
+TEST(Options, TheOutFolderMustTakeFiles) {
+    TempFolder temp("app_options");
+    const fs::path file = temp.Write("a-file", "x");
+    const std::string onFile = app::CheckOutFolder(file);
+    EXPECT_NE(onFile.find("--out " + file.string()), std::string::npos) << onFile;
+    EXPECT_NE(onFile.find("not a folder"), std::string::npos) << onFile;
+    EXPECT_NE(app::CheckOutFolder(file / "below").find("cannot be created"), std::string::npos);
+    EXPECT_EQ(app::CheckOutFolder(temp / "new" / "shots"), "");
+    EXPECT_TRUE(fs::is_directory(temp / "new" / "shots"));
+    if (::geteuid() != 0) {  // root writes anywhere
+        fs::create_directories(temp / "locked");
+        fs::permissions(temp / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_NE(app::CheckOutFolder(temp / "locked").find("not writable"), std::string::npos);
+        fs::permissions(temp / "locked", fs::perms::owner_all);
+    }
+    for (const std::string& line : {onFile}) EXPECT_EQ(line.find('\n'), std::string::npos);
+}
 
 TEST(Options, TextAndFlagOptionsFillTheirFields) {
     Options options;

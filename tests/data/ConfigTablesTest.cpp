@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/ConfigManager.h"
+#include "engine/core/Log.h"
 #include "data/DynamicPacket.h"
 #include "data/GameDataCfgMgr.h"
 #include "data/LanguageCfgMgr.h"
@@ -149,10 +150,40 @@ TEST_F(ConfigTablesTest, CountOfZeroOrBelowAddsNoRowsAndTheNextTableFollows) {
     EXPECT_EQ(level->CountdownTime, 4);
 }
 
-TEST_F(ConfigTablesTest, PrefixContentAndBytesAfterTheLastTableChangeNothing) {
+TEST_F(ConfigTablesTest, FilesThatDoNotDecodeWholeFailNamingTheFirstBadOffset) {
+    const Bytes good = TablePacker::Pack(SampleTables("Whole", 4000));
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::string offset;
+    };
+    Bytes trailing = good;
+    trailing.insert(trailing.end(), {0xDE, 0xAD, 0xBE, 0xEF, 0x01});
+    Bytes random(4096);
+    uint32_t seed = 12345;
+    for (uint8_t& byte : random) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(seed >> 16);
+    }
+    const Case cases[] = {
+        {"trailing garbage", trailing, "offset " + std::to_string(good.size())},
+        {"zeros", Bytes(4096, 0), "offset 16"},  // three empty tables, then nothing but zeros
+        {"random bytes", random, "offset "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        EXPECT_FALSE(ConfigManager::LoadConfigBytes(c.bytes, c.what));
+        EXPECT_TRUE(log.Contains("tables file is damaged", engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains(c.offset, engine::LogLevel::Error)) << c.offset;
+        EXPECT_FALSE(log.Contains("loaded tables file"));
+        EXPECT_EQ(GameDataCfgMgr::Instance().GetDataByID("WholeVersion"), nullptr);
+    }
+}
+
+TEST_F(ConfigTablesTest, PrefixContentChangesNothing) {
     Bytes file = TablePacker::Pack(SampleTables("Prefix", 3000));
     for (size_t i = 0; i < 4; ++i) file[i] = 0xFF;
-    file.insert(file.end(), {0xDE, 0xAD, 0xBE, 0xEF, 0x01});
     ASSERT_TRUE(ConfigManager::LoadConfigBytes(file, "prefix"));
 
     EXPECT_EQ(GameDataCfgMgr::Instance().GetDataByID("PrefixVersion")->DataValue, "7");

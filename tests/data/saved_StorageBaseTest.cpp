@@ -10,6 +10,7 @@
 
 #include "data/LevelInfo.h"
 #include "data/StorageBase.h"
+#include "engine/core/Log.h"
 #include "engine/core/Serialize.h"
 #include "engine/storage/StoreCodec.h"
 #include "engine/storage/SaveStore.h"
@@ -229,3 +230,18 @@ TEST(SavedRecordFieldsTest, OneFieldListServesTheSaveStoreAndDesignerDataAndRead
     EXPECT_TRUE(engine::StoreCodec<LevelInfo>::Read(stored, fromStore));
     EXPECT_EQ(fromStore, info);
 }
+
+namespace {
+
+// The save line names the record and its size; the player's data itself never reaches the log.
+TEST_F(SavedStorageBaseTest, TheSaveLineGivesTheRecordsNameAndSizeNotItsContents) {
+    Base::Instance();
+    Base::Instance()->value = 987654;
+    engine::LogCapture log;
+    ASSERT_TRUE(Base::Save());
+    const std::string size = std::to_string(StoredRecord().dump().size());
+    EXPECT_TRUE(log.Contains("StorageBase: saved CountingRecord (" + size + " bytes)"));
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("987654"), std::string::npos) << line.text;
+}
+
+}  // namespace

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 std::string(MMOConstConfig::DefaultAESIVText),
                                 std::string(MMOConstConfig::DefaultDESKeyText)};
     std::string why;
-    MMOSaveCopy::Validate(input, 0, why);
-    if (auto plain = MMOEncrypt::MD5Decrypt(input, keys)) MMOSaveCopy::Validate(*plain, 0, why);
+    MMOSaveCopy::Validate(input, why);
+    if (auto plain = MMOEncrypt::MD5Decrypt(input, keys)) MMOSaveCopy::Validate(*plain, why);
     return 0;
 }

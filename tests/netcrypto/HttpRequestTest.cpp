@@ -44,6 +44,9 @@ protected:
         mServer.Post("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string((16u << 20) + 1, 'x'), "text/plain");
         });
+        mServer.Post("/moved", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/echo", 302);
+        });
         mServer.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content("broken", "text/plain");
@@ -129,6 +132,15 @@ TEST_F(HttpRequestTest, ErrorStatusRefusedConnectionAndAbandon) {
     ASSERT_TRUE(big.Send());
     ASSERT_TRUE(Wait(big));
     EXPECT_EQ(big.Result(), engine::HttpResult::DataProcessingError);
+    EXPECT_NE(big.Error().find("answer refused for size"), std::string::npos) << big.Error();
+
+    // A redirect is not followed, and not an answer either.
+    engine::HttpRequest moved("POST", Url("/moved"));
+    ASSERT_TRUE(moved.Send());
+    ASSERT_TRUE(Wait(moved));
+    EXPECT_EQ(moved.Result(), engine::HttpResult::ProtocolError);
+    EXPECT_EQ(moved.ResponseCode(), 302);
+    EXPECT_NE(moved.Error().find("redirects are not followed"), std::string::npos) << moved.Error();
 
     engine::HttpRequest notHttp("POST", "file:///etc/passwd");
     ASSERT_TRUE(notHttp.Send());

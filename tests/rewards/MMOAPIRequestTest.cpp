@@ -98,9 +98,11 @@ TEST_F(MMOAPIRequestTest, EachInjectedFaultGivesItsErrorCode) {
         bool atTimeout;
     };
     using F = RewardServer::Fault;
-    const Case cases[] = {{F::Http500, 500, false},  {F::BadStatus, 2, false}, {F::Silence, -1, true},
-                          {F::EmptyBody, -1, true},  {F::NotBase64, -1, true}, {F::WrongKey, -1, true},
-                          {F::WrongDataType, -1, true}};
+    // An answer that arrives and cannot be decoded ends its request at once; only silence waits out
+    // the time-out.
+    const Case cases[] = {{F::Http500, 500, false},  {F::BadStatus, 2, false},  {F::Silence, -1, true},
+                          {F::EmptyBody, -1, false}, {F::NotBase64, -1, false}, {F::WrongKey, -1, false},
+                          {F::WrongDataType, -1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(RewardServer::FaultName(c.fault));
         mServer->SetFault("login", c.fault);
@@ -131,6 +133,10 @@ TEST_F(MMOAPIRequestTest, EachInjectedFaultGivesItsErrorCode) {
         EXPECT_EQ(code, c.code);
         if (c.atTimeout) {
             EXPECT_NEAR(at, 15.0, 0.05);
+            EXPECT_TRUE(log.Contains("MMOAPIRequest: login to ", engine::LogLevel::Error));
+            EXPECT_TRUE(log.Contains("timed out after 15 s", engine::LogLevel::Error));
+        } else {
+            EXPECT_LT(at, 1.0);
         }
         if (c.code == 500) {
             EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);

@@ -1,6 +1,9 @@
 // Cloud save against the loopback service: a newer copy restores the file and reloads, an older one is
 // ignored, a corrupt or forged one is refused with nothing lost; uploads every 20 s of unscaled time and at
 // focus changes, never after the manager is switched off.
+#include <string>
+#include <vector>
+
 #include "RewardServerTest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -86,38 +89,45 @@ TEST_F(MMODataSyncTest, AnEqualOrOlderCopyIsIgnoredAndUploadsStart) {
     EXPECT_TRUE(MMODataSyncManager::Instance()->IsSyncReady());
 }
 
-TEST_F(MMODataSyncTest, CorruptOrForgedCopiesAreRefusedAndNothingIsLost) {
+// A save document around `values` (the JSON text of the values object), as a forged copy would be.
+std::string Document(const std::string& values) {
+    return "{\"format\":\"savestore\",\"version\":1,\"values\":" + values + "}";
+}
+
+TEST_F(MMODataSyncTest, CorruptOrForgedCopiesAreRefusedNothingIsLostAndUploadsGoOn) {
     int64_t remoteVersion = 0;
     const std::string remote = RemoteCopy("Remote", 2, remoteVersion);
     MMOUserData::Instance()->SetUsername("Local");
-    const std::string local = FileText();
+    const std::string module = "\"MMOUserData\":{\"mDataVersion\":500}";
     struct Case {
         const char* what;
         std::string data;
-        int64_t version;
     };
     const Case cases[] = {
-        {"not hex", "ZZ-01", 100},
-        {"wrong key", *MMOEncrypt::MD5Encrypt(remote, {"", "", "WrongKey"}), 100},
-        {"not a save file", *MMOEncrypt::MD5Encrypt("{\"hello\":1}"), 100},
-        // The answer claims a newer version than the copy holds.
-        {"copy not newer", *MMOEncrypt::MD5Encrypt(remote), 100},
+        {"not hex", "ZZ-01"},
+        {"wrong key", *MMOEncrypt::MD5Encrypt(remote, {"", "", "WrongKey"})},
+        {"not a save file", *MMOEncrypt::MD5Encrypt("{\"hello\":1}")},
+        {"no module record", *MMOEncrypt::MD5Encrypt(Document("{}"))},
+        {"60,000 deep", *MMOEncrypt::MD5Encrypt(Document("{" + module + ",\"x\":" + std::string(60000, '[') +
+                                                         std::string(60000, ']') + "}"))},
+        {"junk module field", *MMOEncrypt::MD5Encrypt(Document("{\"MMOUserData\":{\"mDataVersion\":\"many\"}}"))},
+        {"junk progress record",
+         *MMOEncrypt::MD5Encrypt(Document("{" + module + ",\"Storage_UserData\":{\"Key\":[1],\"LevelTypeInfoDic\":7}}"))},
+        {"junk progress entry",
+         *MMOEncrypt::MD5Encrypt(Document("{" + module + ",\"Storage_UserData\":{\"AcquiredMagicDic\":{\"0\":1e308}}}"))},
+        {"junk flag", *MMOEncrypt::MD5Encrypt(Document("{" + module + ",\"StorageFirstDefault_UserData\":\"yes\"}"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::LogCapture log;
-        mServer->SetSavedData(Uid(), c.data, c.version);
-        if (std::string(c.what) == "copy not newer") {
-            // Make the local record newer than the copy's own version.
-            for (int64_t v = MMOUserData::Instance()->DataVersion(); v <= remoteVersion; ++v)
-                MMOUserData::Instance()->SetUsername("Local");
-        }
+        mServer->SetSavedData(Uid(), c.data, 1000);
         const std::string before = FileText();
         LoginAndSync();
         EXPECT_EQ(FileText(), before);
         EXPECT_EQ(MMOUserData::Instance()->Username(), "Local");
         EXPECT_TRUE(log.Contains(MMODataSyncManager::RefusedText, engine::LogLevel::Error));
-        EXPECT_FALSE(MMODataSyncManager::Instance()->IsSyncReady());
+        // A refused copy does not stop the backups: the local save goes up and replaces it.
+        EXPECT_TRUE(MMODataSyncManager::Instance()->IsSyncReady());
     }
     // The service's own injected fault: an undecodable copy claiming a much newer version.
     {
@@ -127,10 +137,43 @@ TEST_F(MMODataSyncTest, CorruptOrForgedCopiesAreRefusedAndNothingIsLost) {
         LoginAndSync();
         EXPECT_EQ(FileText(), before);
         EXPECT_TRUE(log.Contains(MMODataSyncManager::RefusedText, engine::LogLevel::Error));
+        mServer->ClearFaults();
     }
     EXPECT_EQ(agent.Count("OverrideData"), 0);
     EXPECT_FALSE(engine::SaveStore::Exists(MMODataSyncManager::ReplacedFileName));
-    (void)local;
+
+    const int before = Uploads();
+    RunFrames(20.5f);
+    ASSERT_TRUE(WaitFor([&] { return Uploads() == before + 1; }));
+    EXPECT_EQ(MMOEncrypt::MD5Decrypt(mServer->Find(Uid())->data).value_or(""), FileText());
+}
+
+TEST_F(MMODataSyncTest, ACopyWhoseInnerRecordIsOlderIsRestoredWhenTheAnswerIsNewer) {
+    int64_t remoteVersion = 0;
+    const std::string remote = RemoteCopy("Remote", 2, remoteVersion);
+    for (int i = 0; i < 6; ++i) MMOUserData::Instance()->SetUsername("Local");
+    ASSERT_GT(MMOUserData::Instance()->DataVersion(), remoteVersion);
+    mServer->SetSavedData(Uid(), *MMOEncrypt::MD5Encrypt(remote), MMOUserData::Instance()->DataVersion() + 10);
+    LoginAndSync();
+    EXPECT_EQ(MMOUserData::Instance()->Username(), "Remote");
+    EXPECT_EQ(agent.Count("OverrideData"), 1);
+}
+
+TEST_F(MMODataSyncTest, EveryRestoreKeepsTheReplacedFileUnderANewName) {
+    std::vector<std::string> replaced;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        int64_t remoteVersion = 0;
+        const std::string remote = RemoteCopy("Remote" + std::to_string(round), 2, remoteVersion);
+        MMOUserData::Instance()->SetUsername("Local" + std::to_string(round));
+        replaced.push_back(FileText());
+        mServer->SetSavedData(Uid(), *MMOEncrypt::MD5Encrypt(remote), MMOUserData::Instance()->DataVersion() + 100);
+        LoginAndSync();
+        EXPECT_EQ(MMOUserData::Instance()->Username(), "Remote" + std::to_string(round));
+    }
+    EXPECT_EQ(MMODataSyncManager::ReplacedName(1), MMODataSyncManager::ReplacedFileName);
+    EXPECT_EQ(MMODataSyncManager::ReplacedName(2), "save_before_restore-2.json");
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(FileText(MMODataSyncManager::ReplacedName(n)), replaced[n - 1]) << n;
 }
 
 TEST_F(MMODataSyncTest, UploadsEveryIntervalOfUnscaledTimeAndAtEachFocusChange) {
