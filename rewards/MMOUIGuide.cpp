@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "rewards/MMOModule.h"
 #include "rewards/MMOUIManager.h"
+#include "rewards/MMOUINames.h"
 #include "rewards/MMOUserData.h"
 
 ENGINE_REGISTER_TYPE(MMOUIGuide) { t.Operation("DelayShowStep", &MMOUIGuide::DelayShowStep); }
@@ -71,10 +72,10 @@ void MMOUIGuide::ExcuteByIndex(int pIndex) {
     };
     switch (pIndex) {
         case 0:
-            if (!opened(MMOModule::UIMain)) module->Enter(0);
+            if (!opened(MMOUINames::UIMain)) module->Enter(0);
             break;
         case 1:
-            if (!opened(MMOModule::UIDaily)) module->OpenGuideDaily();
+            if (!opened(MMOUINames::UIDaily)) module->OpenGuideDaily();
             break;
         case 2:
             module->ClaimGuideDaily();

@@ -29,15 +29,19 @@ TEST(JvmFallback, AClassPathThatCannotServeTheBridgeFallsBackWithOneErrorAndTheG
     const Case cases[] = {
         {"no proxy handler class", std::string(GAME_BUILD_DIR) + "/java/elementlines-sdk-nohandler.jar",
          "the SDK's listeners cannot be made"},
-        {"no entry class", "/nonexistent/elementlines.jar", "the SDK entry object cannot be obtained"},
+        {"no entry class", "", "the SDK entry object cannot be obtained"},
     };
     ASSERT_TRUE(fs::is_regular_file(cases[0].classPath));
     const TempFolder root("jvm_fallback");
     ::setenv("JAVA_TOOL_OPTIONS", "-Xcheck:jni", 1);
     for (const Case& c : cases) {
         const fs::path scratch = root / c.name;
+        // A class path that exists but holds no class at all (a missing one is refused at start).
+        const fs::path emptyClassPath = scratch / "classes";
+        fs::create_directories(emptyClassPath);
+        const std::string classPath = c.classPath.empty() ? emptyClassPath.string() : c.classPath;
         const GameRun run =
-            RunGame({"--headless", "--no-audio", "--sdk", "jvm", "--classpath", c.classPath, "--seconds", "12",
+            RunGame({"--headless", "--no-audio", "--sdk", "jvm", "--classpath", classPath, "--seconds", "12",
                      "--data-dir", (scratch / "data").string(), "--out", (scratch / "shots").string()},
                     scratch / "run");
         ASSERT_EQ(run.exitCode, 0) << c.name << run.err;
