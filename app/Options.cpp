@@ -178,6 +178,10 @@ constexpr std::array kOptionTable = {
               }},
     OptionRow{"--classpath", "PATH", "class path of the Java SDK for --sdk jvm (default: the built stand-in)",
               ClassPath},
+    OptionRow{"--debug-console", "", "show the debug console from the start (F1 shows and hides it)",
+              [](Options& o, std::string_view) { o.debugConsole = true; return std::string(); }},
+    OptionRow{"--sdk-demo", "", "open the SDK demo screen in place of the game",
+              [](Options& o, std::string_view) { o.sdkDemo = true; return std::string(); }},
     OptionRow{"--help", "", "print this help and exit", Help},
 };
 

@@ -25,6 +25,8 @@ struct Options {
     std::string rewards;         // the reward service to keep the reward module on against
     bool sdkJvm = false;         // run the SDK bridge's Android back-end in a Java VM
     std::string classPath;       // the Java SDK's class path for sdkJvm (empty: the built stand-in jar)
+    bool debugConsole = false;   // show the debug console from the start (builds with debug options)
+    bool sdkDemo = false;        // load the SDK demo scene in place of the start scene
 };
 
 // Reads `value` into the option's field; returns the error (what is wrong with the value, without the

@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/debug/DebugConsole.h"
+#include "engine/frontend/DebugConsoleView.h"
 #include "engine/frontend/Frontend.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Platform.h"
@@ -34,6 +36,7 @@ constexpr const char* kApplicationId = "com.elementlines.game";
 constexpr const char* kVersion = "0.1.0";
 constexpr const char* kBuildId = "0.1.0-desktop";
 constexpr const char* kFirstScene = "Start";
+constexpr const char* kSdkDemoScene = "SDKDemo";
 
 void InstallPlatform(const app::Options& options) {
     engine::DesktopPlatformConfig config;
@@ -140,8 +143,17 @@ int main(int argc, char** argv) {
     }
 
     if (options.debugSaveLoop) app::SaveLoop::Install();
+#ifdef GAME_DEBUG_OPTIONS
+    engine::DebugConsoleView::Install();
+    if (options.debugConsole) engine::DebugConsole::Show();
+#else
+    if (options.debugConsole) {
+        std::fprintf(stderr, "elementlines: --debug-console: this build has no debug console (GAME_DEBUG_OPTIONS)\n");
+        return 2;
+    }
+#endif
     StartupTimeline::Start();
-    engine::SceneManager::LoadScene(kFirstScene);
+    engine::SceneManager::LoadScene(options.sdkDemo ? kSdkDemoScene : kFirstScene);
 
     engine::Frontend window;
     if (!window.Open(frontend)) {

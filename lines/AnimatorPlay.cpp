@@ -13,6 +13,7 @@ ENGINE_REGISTER_TYPE(AnimatorPlay) {
 }
 
 void AnimatorPlay::Awake() {
+    mAnimator = GetComponentInChildren<engine::Animator>();
     Subscribe();
     ColliderTriggerActive(true);
 }
@@ -23,8 +24,12 @@ void AnimatorPlay::ColliderTriggerActive(bool isActive) {
 }
 
 void AnimatorPlay::OnStart() {
-    ++triggersFired;
-    engine::Log::Format(engine::LogLevel::Info, TriggerText, animTriggerStr);
+    // Children woken in the same activation as the gadget may not have counted as active at its Awake.
+    if (!mAnimator) mAnimator = GetComponentInChildren<engine::Animator>();
+    if (engine::Animator* a = mAnimator.get())
+        a->SetTrigger(animTriggerStr);
+    else
+        engine::Log::Format(engine::LogLevel::Warning, NoAnimatorText, gameObject()->name());
     engine::Ref<AnimatorPlay> self(this);
     Timer::Creator(delayTime, [self] {
         if (AnimatorPlay* gadget = self.get()) gadget->ColliderTriggerActive(false);

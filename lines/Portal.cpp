@@ -13,6 +13,7 @@ ENGINE_REGISTER_TYPE(Portal) {
     t.Field("AddForce", &Portal::AddForce);
     t.Field("TpPoint", &Portal::TpPoint);
     t.Field("tpOnEnter", &Portal::tpOnEnter);
+    t.Field("mAnimation", &Portal::mAnimation);
     t.Operation("PlayInAnim", &Portal::PlayInAnim);
 }
 
@@ -35,7 +36,9 @@ void Portal::PushOut(Rigidbody2D* body) {
     body->AddForce({AddForce.x, AddForce.y});
 }
 
-void Portal::PlayInAnim() { ++playedAnimations; }
+void Portal::PlayInAnim() {
+    if (engine::Animation* animation = mAnimation.get()) animation->Play();
+}
 
 void Portal::OnTriggerEnter2D(Collider2D* other) {
     if (!tpOnEnter || !other) return;

@@ -9,7 +9,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/physics2d/Collider2D.h"
 
 using namespace engine;
 
@@ -28,6 +31,14 @@ void WaveTexture::Start() {
     texture = Texture2D::Create(std::max(1, w), std::max(1, h));
     if (MeshRenderer* mesh = GetComponent<MeshRenderer>())
         if (Material* m = mesh->material()) m->SetTexture(TextureProperty, texture.get());
+    if (SpriteRenderer* sprite = GetComponent<SpriteRenderer>()) {
+        // The sprite spans -5..5 in local x (and as far in y as the grid's aspect gives: a square grid
+        // spans -5..5 in y too). Cell 0 lies at local +5 on both axes, so the upload turns the picture
+        // half a turn to put each ripple where it was touched.
+        const float width = static_cast<float>(std::max(1, w)), height = static_cast<float>(std::max(1, h));
+        sprite->SetSprite(Sprite::Create(texture.get(), Rect{0, 0, width, height}, {0.5f, 0.5f}, width / 10.0f));
+        mHalfTurn = true;
+    }
     StartWorker();
 }
 
@@ -95,16 +106,33 @@ void WaveTexture::Pop(int x, int y) {
 
 void WaveTexture::TouchStay(Vector3 worldPosition) {
     const Vector3 p = transform()->InverseTransformPoint(worldPosition);
-    const int cx = static_cast<int>((0.5 + (static_cast<double>(p.x) / -5.0) * 0.5) * SiezVe2.x);
-    const int cy = static_cast<int>((0.5 + (static_cast<double>(p.z) / -5.0) * 0.5) * SiezVe2.y);
+    PopAtLocal(p.x, p.z);
+}
+
+void WaveTexture::TouchStay2D(Vector3 worldPosition) {
+    const Vector3 p = transform()->InverseTransformPoint(worldPosition);
+    PopAtLocal(p.x, p.y);
+}
+
+void WaveTexture::PopAtLocal(double along, double across) {
+    const int cx = static_cast<int>((0.5 + (along / -5.0) * 0.5) * SiezVe2.x);
+    const int cy = static_cast<int>((0.5 + (across / -5.0) * 0.5) * SiezVe2.y);
     Pop(cx, cy);
+}
+
+void WaveTexture::OnTriggerEnter2D(Collider2D*) { TouchEnter(); }
+void WaveTexture::OnTriggerExit2D(Collider2D*) { TouchExit(); }
+void WaveTexture::OnTriggerStay2D(Collider2D* other) {
+    if (other) TouchStay2D(other->transform()->position());
 }
 
 void WaveTexture::Update() {
     if (!isTouched) return;
     sleepMs = static_cast<int>(Time::deltaTime() * 1000.0f);
     if (Texture2D* tex = texture.get()) {
-        tex->SetPixels(Pixels());
+        std::vector<Color> shown = Pixels();
+        if (mHalfTurn) std::reverse(shown.begin(), shown.end());  // both axes reversed
+        tex->SetPixels(shown);
         tex->Apply();
     }
 }

@@ -99,7 +99,7 @@ for t in 02 03; do seed save_store "$t" "$GAME_OUT/data/save.json" "$GAME_OUT/da
 seed asset_bundle 00 "$GAME_OUT/levelmap-open.bytes"
 seed asset_bundle 01 "$BUILT/resources/bundles/levelmap.bytes"
 seed json_assets 00 "${SCENES[@]}"
-seed json_assets 01 "${TEMPLATES[@]}"
+seed json_assets 01 "${TEMPLATES[@]}" "$BUILT"/resources/mmo/tables/*.json
 seed json_assets 02 assets/resources/config/*.json assets/resources/mmo/config/*.json
 seed_text json_assets 03 '{"rect": {"x": 0, "y": 0, "width": 2, "height": 2}, "pivot": {"x": 0.5, "y": 0.5}, "pixelsPerUnit": 100}'
 seed json_assets 04 assets/resources/ConfigInfos/*.json

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/java/JavaCall.h"
+#include "engine/java/JavaJson.h"
 
 using engine::java::JavaCall;
 using engine::java::JavaObject;
@@ -74,4 +75,12 @@ void Analytics::RegisterPreProperties(const nlohmann::json& jsonObject) {
     if (!jsonObject.is_object()) return;
     for (const auto& item : jsonObject.items())
         if (item.value().is_object() || item.value().is_array()) engine::Log::Error(NestedPropertyError);
+}
+
+JavaObject Analytics::AndroidJavaJsonObject(const nlohmann::json& jSONObject) {
+    return engine::java::JavaJson::ToJavaJsonObject(jSONObject);
+}
+
+std::optional<nlohmann::json> Analytics::jsonObjectFromJava(const JavaObject& androidJavaJsonObject) {
+    return engine::java::JavaJson::FromJavaJsonObject(androidJavaJsonObject);
 }

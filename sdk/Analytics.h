@@ -2,7 +2,8 @@
 // Converts the game's values into Java objects for calls on the publisher's Java SDK: maps of texts (the
 // map form of analytics events), maps of mixed values, single values and lists of texts. Nothing here
 // catches: a failure of the Java side is reported to the caller (an empty object and the interop's
-// logged error). Values of unsupported types are left out with an information line.
+// logged error). Values of unsupported types are left out with an information line. JSON objects cross
+// as org.json.JSONObject texts (engine/java/JavaJson).
 #include <any>
 #include <map>
 #include <optional>
@@ -39,6 +40,10 @@ public:
     // Exact types only: int32, int64, float, double, text, and bool (as the integer 1 or 0); else empty.
     static engine::java::JavaObject ToJavaObject(const std::any& obj);
     static engine::java::JavaObject ToJavaList(const std::vector<std::string>& list);
+    // A Java JSON object made from the object's text; and back, through the Java object's text: nullopt
+    // when that text does not parse, engine::java::JavaJsonTypeError when it is not an object.
+    static engine::java::JavaObject AndroidJavaJsonObject(const nlohmann::json& jSONObject);
+    static std::optional<nlohmann::json> jsonObjectFromJava(const engine::java::JavaObject& androidJavaJsonObject);
 
     // One error line per entry whose value is an object or an array; nothing else.
     static void RegisterPreProperties(const nlohmann::json& jsonObject);

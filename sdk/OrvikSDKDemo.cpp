@@ -7,7 +7,36 @@
 #include "sdk/ORXSDKConst.h"
 #include "sdk/ORXSDKManager.h"
 
-ENGINE_REGISTER_TYPE(OrvikSDKDemo) {}
+ENGINE_REGISTER_TYPE(OrvikSDKDemo) {
+    t.Field("nativeImage", &OrvikSDKDemo::nativeImage);
+    t.Operation("OnButton_Init", &OrvikSDKDemo::OnButton_Init);
+    t.Operation("OnButton_SetLogEnable", &OrvikSDKDemo::OnButton_SetLogEnable);
+    t.Operation("OnButton_OpenUserTermBtn", &OrvikSDKDemo::OnButton_OpenUserTermBtn);
+    t.Operation("OnButton_OpenLocalPush", &OrvikSDKDemo::OnButton_OpenLocalPush);
+    t.Operation("OnButton_LogEventClick", &OrvikSDKDemo::OnButton_LogEventClick);
+    t.Operation("OnButton_ShowRewardAd", &OrvikSDKDemo::OnButton_ShowRewardAd);
+    t.Operation("OnButton_ShowInterstitialAd", &OrvikSDKDemo::OnButton_ShowInterstitialAd);
+    t.Operation("OnButton_IsReadyIV", &OrvikSDKDemo::OnButton_IsReadyIV);
+    t.Operation("OnButton_IsReadyRV", &OrvikSDKDemo::OnButton_IsReadyRV);
+    t.Operation("OnButton_GetChannel", &OrvikSDKDemo::OnButton_GetChannel);
+    t.Operation("OnButton_LevelStart", &OrvikSDKDemo::OnButton_LevelStart);
+    t.Operation("OnButton_LevelSucc", &OrvikSDKDemo::OnButton_LevelSucc);
+    t.Operation("OnButton_LevelFailed", &OrvikSDKDemo::OnButton_LevelFailed);
+    t.Operation("OnButton_LevelRetry", &OrvikSDKDemo::OnButton_LevelRetry);
+    t.Operation("OnButton_LevelBack", &OrvikSDKDemo::OnButton_LevelBack);
+    t.Operation("OnButton_OpenMoreGame", &OrvikSDKDemo::OnButton_OpenMoreGame);
+    t.Operation("OnButton_OpenPrivacyUrl", &OrvikSDKDemo::OnButton_OpenPrivacyUrl);
+    t.Operation("OnButton_ReviewBtn", &OrvikSDKDemo::OnButton_ReviewBtn);
+    t.Operation("OnButton_ShowBanner", &OrvikSDKDemo::OnButton_ShowBanner);
+    t.Operation("OnButton_HideBanner", &OrvikSDKDemo::OnButton_HideBanner);
+    t.Operation("OnShowNativeAd", &OrvikSDKDemo::OnShowNativeAd);
+    t.Operation("OnButton_SetGameFocusListener", &OrvikSDKDemo::OnButton_SetGameFocusListener);
+    t.Operation("OnButton_CommonCallback", &OrvikSDKDemo::OnButton_CommonCallback);
+    t.Operation("OnButton_UserSource", &OrvikSDKDemo::OnButton_UserSource);
+    t.Operation("OnButton_GetConfigStr", &OrvikSDKDemo::OnButton_GetConfigStr);
+    t.Operation("OnButton_GetConfigBool", &OrvikSDKDemo::OnButton_GetConfigBool);
+    t.Operation("OnButton_GetConfigInt", &OrvikSDKDemo::OnButton_GetConfigInt);
+}
 
 namespace {
 ORXSDKManager& M() { return *ORXSDKManager::Instance(); }

@@ -1,6 +1,7 @@
 #pragma once
 // A test screen for the SDK bridge: its public handlers are bound to the buttons of a demo scene, one per
-// SDK operation, each calling the SDK manager directly and logging what happens. The game never opens it.
+// SDK operation, each calling the SDK manager directly and logging what happens. The game never opens it;
+// the scene SDKDemo holds it (elementlines --sdk-demo).
 #include <string_view>
 
 #include "engine/core/Component.h"

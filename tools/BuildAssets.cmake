@@ -51,3 +51,23 @@ if(TARGET build_bundle)
 endif()
 
 add_custom_target(built_assets ALL DEPENDS ${GAME_BUILT_ASSET_FILES})
+
+# Reward tables imported from the designers' sheets under assets/tables/mmo into the assets the reward
+# module loads (MMOTableBase::TablePathPrefix). Its own target, hung on built_assets.
+if(TARGET import_reward_tables)
+  set(GAME_REWARD_SHEET_DIR "${CMAKE_SOURCE_DIR}/assets/tables/mmo")
+  set(GAME_REWARD_TABLE_DIR "${GAME_BUILT_ASSET_DIR}/resources/mmo/tables")
+  file(GLOB GAME_REWARD_SHEETS CONFIGURE_DEPENDS "${GAME_REWARD_SHEET_DIR}/*.tsv" "${GAME_REWARD_SHEET_DIR}/*.csv")
+  set(GAME_REWARD_TABLE_FILES)
+  foreach(table MMOTableLevelDiamond MMOTableSkin MMOTableTask)
+    list(APPEND GAME_REWARD_TABLE_FILES "${GAME_REWARD_TABLE_DIR}/${table}.json")
+  endforeach()
+  add_custom_command(
+    OUTPUT ${GAME_REWARD_TABLE_FILES}
+    COMMAND import_reward_tables "${GAME_REWARD_SHEET_DIR}" "${GAME_REWARD_TABLE_DIR}"
+    DEPENDS import_reward_tables ${GAME_REWARD_SHEETS}
+    COMMENT "Importing the reward table sheets into ${GAME_REWARD_TABLE_DIR}"
+    VERBATIM)
+  add_custom_target(reward_tables DEPENDS ${GAME_REWARD_TABLE_FILES})
+  add_dependencies(built_assets reward_tables)
+endif()

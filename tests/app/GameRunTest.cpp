@@ -258,3 +258,26 @@ TEST(AssetLocation, RootsComeFromTheOptionElseBesideTheExecutableElseTheBuildTre
 }
 
 }  // namespace
+
+// --sdk-demo opens the demo screen in place of the game, and a tap on a button reaches the SDK through the
+// facade; --debug-console shows the console over the game from the start.
+TEST_F(GameRunTest, TheSdkDemoScreenAndTheDebugConsoleAreReachedHeadless) {
+    {
+        std::ofstream input(mRoot / "tap.input");
+        input << "0.5 down 95 337\n0.6 up 95 337\n";  // the GetChannel button
+    }
+    const GameRun demo = RunHeadless({"--sdk-demo", "--seconds", "1", "--input", (mRoot / "tap.input").string()});
+    ASSERT_EQ(demo.exitCode, 0) << demo.err;
+    const std::string demoText = demo.out + demo.err;
+    EXPECT_NE(demoText.find("scene loaded: SDKDemo"), std::string::npos) << demoText;
+    EXPECT_NE(demoText.find("SDK demo: GetChannel"), std::string::npos) << demoText;
+    EXPECT_EQ(demoText.find("state entered: Main"), std::string::npos) << "the game itself does not start";
+#ifdef GAME_DEBUG_OPTIONS
+    const GameRun console = RunHeadless({"--debug-console", "--seconds", "1"});
+    EXPECT_EQ(console.exitCode, 0) << console.err;
+#else
+    const GameRun console = RunHeadless({"--debug-console", "--seconds", "1"});
+    EXPECT_EQ(console.exitCode, 2);
+    EXPECT_NE(console.err.find("--debug-console"), std::string::npos) << console.err;
+#endif
+}

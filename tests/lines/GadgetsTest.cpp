@@ -16,6 +16,8 @@
 #include "common/EventUtil.h"
 #include "common/GameEnums.h"
 #include "lines/ActionTrigger.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "lines/AnimatorPlay.h"
 #include "lines/AwaitDoSomething.h"
 #include "lines/Bowstring.h"
@@ -261,19 +263,37 @@ TEST_F(GadgetsTest, ADelayedPushHappensOnceUnlessStoppedOrItsObjectIsGone) {
 }
 
 TEST_F(GadgetsTest, PassableCollidersTurnSolidAfterTheDelayOnlyWhenControlled) {
+    AnimatorController controller;
+    controller.defaultState = "Open";
+    controller.parameters = {{"Close", AnimatorParameterType::Trigger, 0}};
+    controller.states = {{"Open", nullptr, 1}, {"Closed", nullptr, 1}};
+    controller.transitions = {{"Open", "Closed", {{"Close", AnimatorConditionMode::If, 0}}, -1}};
     for (bool control : {true, false}) {
         AnimatorPlay* play = nullptr;
         GameObject* door = Make("Door", {0, 0}, [&](GameObject* go) {
             go->AddComponent<BoxCollider2D>();
+            // The animator sits below the gadget, as the first one found there.
+            GameObject::Create("Panel", go)->AddComponent<Animator>()->SetController(&controller);
             play = go->AddComponent<AnimatorPlay>();
+            play->animTriggerStr = "Close";
             play->isControlCollider = control;
             play->delayTime = 0.5f;
         });
         auto* box = door->GetComponent<BoxCollider2D>();
+        auto* animator = door->GetComponentInChildren<Animator>();
+        Run(0.04f);
+        EXPECT_EQ(animator->currentStateName(), "Open");
         EXPECT_EQ(box->isTrigger(), control);
         EndDrag();
-        EXPECT_EQ(play->triggersFired, 1);
-        Run(0.3f);
+        EXPECT_EQ(play->animator(), animator);
+        EXPECT_TRUE(animator->IsTriggerSet("Close"));
+        Run(0.04f);
+        EXPECT_EQ(animator->currentStateName(), "Closed") << "the trigger moved the animator on";
+        EXPECT_FALSE(animator->IsTriggerSet("Close")) << "the transition used the trigger up";
+        EndDrag();
+        Run(0.04f);
+        EXPECT_FALSE(animator->IsTriggerSet("Close")) << "a second line fires nothing";
+        Run(0.22f);
         EXPECT_EQ(box->isTrigger(), control);
         Run(0.4f);
         EXPECT_FALSE(box->isTrigger());
