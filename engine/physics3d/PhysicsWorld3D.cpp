@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LibraryTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -418,7 +419,10 @@ void PhysicsWorld3D::Step(float dt) {
     Impl& m = *mImpl;
     Sync();
     if (m.entries.empty() && m.pairs.empty()) return;
-    m.world.stepSimulation(dt, 1, dt);
+    {
+        LibraryTime::Scope timed(Library::Bullet);
+        m.world.stepSimulation(dt, 1, dt);
+    }
 
     for (auto& [id, e] : m.entries) {
         if (e->kind != BodyKind::Dynamic) continue;
