@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     }
 
     if (options.debugSaveLoop) app::SaveLoop::Install();
-    StartupTimeline::Start();
+    StartupTimeline::Start(StartupTimeline::Until::StartUpOver);
     engine::SceneManager::LoadScene(kFirstScene);
 
     engine::Frontend window;

@@ -120,7 +120,7 @@ public:
             if (!installed) OpenForm::Install(run.openForm);
             installed = true;
         }
-        StartupTimeline::Start();
+        StartupTimeline::Start(StartupTimeline::Until::StartUpOver);  // as the executable does
         engine::SceneManager::LoadScene("Start");
         engine::FrontendOptions options;
         options.headless = true;

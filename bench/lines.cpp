@@ -31,9 +31,10 @@ void LineLevelOneVsBox2DStep(benchmark::State& state) {
 }
 BENCHMARK(LineLevelOneVsBox2DStep)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
-// Where the pointer is after `t` seconds of scribbling over the level (canvas pixels).
+// Where the pointer is after `t` seconds of scribbling over level 1's free middle, between the hanging
+// ball and the pillars (canvas pixels).
 Vector2 ScribbleAt(double t) {
-    return {270.0f + 170.0f * static_cast<float>(std::sin(t * 2.1)), 600.0f + 100.0f * static_cast<float>(std::sin(t * 3.3))};
+    return {270.0f + 200.0f * static_cast<float>(std::sin(t * 2.1)), 480.0f + 70.0f * static_cast<float>(std::sin(t * 3.3))};
 }
 
 // The level's frame before anything is drawn, then a stroke held down and moved for `range(0)` seconds;
@@ -74,6 +75,7 @@ void ScribbleFrame(benchmark::State& state) {
     state.counters["level_frame_us"] = level.frameUs();
     state.counters["vs_level"] = level.frameUs() > 0 ? stroke.frameUs() / level.frameUs() : 0;
     state.counters["within_2x"] = stroke.frameUs() <= 2 * level.frameUs() ? 1 : 0;
+    state.counters["colliders"] = static_cast<double>(Physics2DWorld::Get().colliderCount());
 }
 BENCHMARK(ScribbleFrame)->Arg(30)->Iterations(60)->Unit(benchmark::kMillisecond);
 

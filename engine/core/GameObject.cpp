@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneVersions.h"
 
 #include <algorithm>
 #include <utility>
@@ -104,6 +105,7 @@ void GameObject::SetSiblingIndex(int index) {
 
 void GameObject::SetParentRaw(GameObject* newParent, int siblingIndex) {
     if (newParent == this) return;
+    ++SceneVersions::parenting;
     for (GameObject* p = newParent; p; p = p->mParent)
         if (p == this) {
             Log::Format(LogLevel::Error, "cannot parent ", name(), " under its own descendant");

@@ -29,12 +29,16 @@ const bool kRegistered = [] {
     return true;
 }();
 
-// The pointer of this frame: the pointer source when something fed it (tests, an embedding front-end),
-// else the input module's mouse button 0 (which is also touch 0). The one place that knows where
-// pointer input comes from. `seen` turns true once the input module has reported any pointer activity,
-// so that an untouched pointer does not hover the screen's corner.
-PointerFrame ReadPointer(bool& seen) {
-    if (PointerSource::fed()) return PointerSource::Consume();
+// The pointer of this frame, from the input module's mouse button 0 (also touch 0; the window's mouse,
+// input scripts and tests all queue into it) or the pointer source (tests, an embedding front-end; the
+// window's mouse feeds it too). The source whose pointer changed last owns the pointer: the input module
+// when both changed in a frame (the window's mouse reaches both), so a script's press after the window's
+// first mouse motion is read as it is without a window. The one place that knows where pointer input
+// comes from. `seen` turns true once the input module has reported any pointer activity, so that an
+// untouched pointer does not hover the screen's corner.
+PointerFrame ReadPointer(bool& seen, PointerOwner& owner) {
+    const bool fed = PointerSource::fed();
+    const PointerFrame source = fed ? PointerSource::Consume() : PointerFrame{};
     PointerFrame f;
     const Vector3 mouse = Input::mousePosition();
     f.position = {mouse.x, mouse.y};
@@ -42,6 +46,18 @@ PointerFrame ReadPointer(bool& seen) {
     f.released = Input::GetMouseButtonUp(0);
     f.held = Input::GetMouseButton(0);
     f.scrollDelta = Input::mouseScrollDelta();
+    const bool inputChanged = f.pressed || f.released || f.scrollDelta.sqrMagnitude() > 0 ||
+                              (f.position - owner.lastInputPosition).sqrMagnitude() > 0;
+    owner.lastInputPosition = f.position;
+    const bool sourceChanged = fed && (source.pressed || source.released || source.scrollDelta.sqrMagnitude() > 0 ||
+                                       source.held != owner.lastSource.held || source.present != owner.lastSource.present ||
+                                       (source.position - owner.lastSource.position).sqrMagnitude() > 0);
+    owner.lastSource = source;
+    if (inputChanged)
+        owner.source = false;
+    else if (sourceChanged)
+        owner.source = true;
+    if (owner.source && fed) return source;
     seen = seen || f.pressed || f.released || f.held || f.position.sqrMagnitude() > 0 ||
            f.scrollDelta.sqrMagnitude() > 0;
     f.present = seen;
@@ -218,7 +234,7 @@ void EventSystem::Select(GameObject* go) {
 
 void EventSystem::OnPreUpdate() {
     if (!mProcessing) return;
-    Process(ReadPointer(mInputSeen));
+    Process(ReadPointer(mInputSeen, mOwner));
     ForwardKeyboard();
 }
 
@@ -393,6 +409,7 @@ void EventSystem::OnReset() {
     mDragThreshold = 10;
     mProcessing = true;
     mInputSeen = false;
+    mOwner = PointerOwner{};
     PointerSource::Reset();
 }
 

@@ -5,7 +5,8 @@
 // up, click (only when released over the handler that took the press), and begin-drag/drag/end-drag
 // once the pointer has moved pixelDragThreshold pixels. It also keeps the selected object and hands
 // the keyboard's typed text to the focused input field. The pointer is the input module's mouse button 0
-// (touch 0), or the PointerSource while something feeds it. Use it through the static functions.
+// (touch 0) or the PointerSource, whichever changed last (the input module when both did). Use it
+// through the static functions.
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,13 @@
 #include "engine/ui/RaycastResult.h"
 
 namespace engine {
+
+// Which pointer the event system reads, and what each source reported last.
+struct PointerOwner {
+    bool source = false;  // the pointer source, not the input module
+    Vector2 lastInputPosition;
+    PointerFrame lastSource;
+};
 
 class EventSystem : public EngineSystem {
 public:
@@ -61,6 +69,7 @@ private:
     int mDragThreshold = 10;
     bool mProcessing = true;
     bool mInputSeen = false;
+    PointerOwner mOwner;
 };
 
 }  // namespace engine

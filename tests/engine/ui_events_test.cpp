@@ -528,3 +528,51 @@ TEST_F(UiEventsTest, TheInputModuleDrivesPointerAndKeyboard) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The window's mouse reaches both the input module and the pointer source; an input script and the
+// mouse buttons reach the input module alone. After the window's first mouse motion, events queued
+// through the input layer still press and click, and the mouse clicks as before.
+TEST_F(UiEventsTest, InputLayerEventsReachTheUIAfterTheWindowsMouseMoved) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    AddProbe(MakeImage("Left", canvas, {0, 0, 400, 400}));
+    AddProbe(MakeImage("Right", canvas, {600, 0, 400, 400}));
+
+    // The window reports the mouse at start-up, as SDL's first motion event does.
+    InputFeed::PointerMove(900, 900);
+    PointerSource::MoveTo({900, 900});
+    Engine::Tick(kStep);
+    EXPECT_TRUE(log.empty());
+
+    // A scripted tap on Left, through the input layer only.
+    InputFeed::PointerDown(200, 200);
+    Engine::Tick(kStep);
+    InputFeed::PointerUp(200, 200);
+    Engine::Tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"Left:enter", "Left:down", "Left:up", "Left:click"}));
+
+    // The window's mouse moves and clicks Right: it reaches both.
+    log.clear();
+    InputFeed::PointerMove(800, 200);
+    PointerSource::MoveTo({800, 200});
+    Engine::Tick(kStep);
+    InputFeed::PointerDown(800, 200);
+    PointerSource::Press({800, 200});
+    Engine::Tick(kStep);
+    InputFeed::PointerUp(800, 200);
+    PointerSource::Release({800, 200});
+    Engine::Tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"Left:exit", "Right:enter", "Right:down", "Right:up", "Right:click"}));
+
+    // And a scripted tap on Left again.
+    log.clear();
+    InputFeed::PointerDown(100, 100);
+    InputFeed::PointerUp(100, 100);
+    Engine::Tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"Right:exit", "Left:enter", "Left:down", "Left:up", "Left:click"}));
+}
+
+}  // namespace
+}  // namespace engine
