@@ -2,10 +2,12 @@
 // The game as its executable runs it headless, inside the benchmark process: the desktop platform over a
 // fresh data folder, the real assets, the start-up timeline, the start scene, the headless front-end's
 // frames of 1/60 s, and an input script fed at its times through the input layer. FrameMeter times
-// frames on this thread's CPU clock and reads the library time counted inside the same frames.
+// frames on this thread's CPU clock and reads the library time counted inside the same frames; the
+// wall clock beside it gives the time a frame spent off the processor.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -170,9 +172,13 @@ public:
     template <typename Run>
     void Measure(Run&& run) {
         const int64_t library0 = engine::LibraryTime::TotalNanoseconds();
+        const auto wall0 = std::chrono::steady_clock::now();
         const int64_t t0 = engine::LibraryTime::ThreadCpuNow();
         run();
         const int64_t frame = engine::LibraryTime::ThreadCpuNow() - t0;
+        const int64_t wall =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - wall0).count();
+        mLongestOffCpuNs = std::max(mLongestOffCpuNs, wall - frame);
         mFrameNs += frame;
         mLibraryNs += engine::LibraryTime::TotalNanoseconds() - library0;
         mLongestNs = std::max(mLongestNs, frame);
@@ -187,11 +193,13 @@ public:
         state.counters["library_us"] = libraryUs();
         state.counters["ratio"] = libraryUs() > 0 ? frameUs() / libraryUs() : 0;
         state.counters["longest_frame_us"] = static_cast<double>(mLongestNs) / 1e3;
+        // Wall time minus CPU time of the worst frame: blocked in a call or waiting for the processor.
+        state.counters["longest_off_cpu_us"] = static_cast<double>(mLongestOffCpuNs) / 1e3;
         state.counters["frames"] = static_cast<double>(mFrames);
     }
 
 private:
-    int64_t mFrameNs = 0, mLibraryNs = 0, mLongestNs = 0, mFrames = 0;
+    int64_t mFrameNs = 0, mLibraryNs = 0, mLongestNs = 0, mLongestOffCpuNs = 0, mFrames = 0;
 };
 
 }  // namespace bench

@@ -8,6 +8,9 @@ namespace engine {
 struct SceneVersions {
     // An object moved to another parent (what sits above an object may have changed).
     static inline uint64_t parenting = 0;
+    // Something the UI's hit testing depends on may have changed: a UI object's placement, activity,
+    // parent, order or components, a graphic's hit settings, a canvas's sorting, or fields read from a file.
+    static inline uint64_t ui = 0;
 };
 
 }  // namespace engine

@@ -35,6 +35,51 @@ Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; 
 bool Near(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 bool Near(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
 
+// Bullet's default pools (4096 manifolds and 4096 collision algorithms) cost milliseconds to set up for
+// scenes that use a few dozen; past the pools Bullet takes memory from the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
+// The world placement of what is above a transform, worked out in one walk from the root (the same
+// arithmetic as Transform's position(), rotation() and lossyScale(), which each walk the chain again).
+struct PoseAbove {
+    bool hasParent = false;
+    Matrix4x4 toWorld = Matrix4x4::identity();
+    Quaternion rotation = Quaternion::identity();
+    Vector3 scale = Vector3::one();
+
+    explicit PoseAbove(const Transform* t) {
+        Transform* chain[64];
+        int n = 0;
+        for (Transform* p = t ? t->parent() : nullptr; p && n < 64; p = p->parent()) chain[n++] = p;
+        for (int i = n - 1; i >= 0; --i) {
+            const Transform* p = chain[i];
+            const Matrix4x4 local = Matrix4x4::TRS(p->localPosition(), p->localRotation(), p->localScale());
+            if (!hasParent) {
+                toWorld = local;
+                rotation = p->localRotation();
+                scale = p->localScale();
+                hasParent = true;
+            } else {
+                toWorld = toWorld * local;
+                rotation = (rotation * p->localRotation()).normalized();
+                scale = Vector3::Scale(scale, p->localScale());
+            }
+        }
+    }
+    Vector3 PositionOf(const Transform* t) const {
+        return hasParent ? toWorld.MultiplyPoint3x4(t->localPosition()) : t->localPosition();
+    }
+    Quaternion RotationOf(const Transform* t) const {
+        return hasParent ? (rotation * t->localRotation()).normalized() : t->localRotation();
+    }
+    Vector3 ScaleOf(const Transform* t) const { return hasParent ? Vector3::Scale(scale, t->localScale()) : t->localScale(); }
+};
+
 enum class BodyKind { Static, Kinematic, Dynamic };
 
 // One physics object: the enabled colliders of one game object as one compound shape.
@@ -49,6 +94,7 @@ struct Entry {
     size_t componentCount = 0;  // when it changes, `listens` is looked at again
     int layer = 0;
     Vector3 scale;
+    PoseAbove poseAbove{nullptr};
     Vector3 lastPosition;
     Quaternion lastRotation;
     std::unique_ptr<btCompoundShape> shape;
@@ -81,7 +127,7 @@ struct PhysicsWorld3D::Impl {
         }
     };
 
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{SmallPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -370,14 +416,22 @@ void PhysicsWorld3D::Sync() {
     // Objects gone, moved to another layer or rescaled are rebuilt with the dirty ones.
     for (auto& [id, e] : m.entries) {
         GameObject* go = e->object.get();
-        if (!go || go->layer() != e->layer || !Near(go->transform()->lossyScale(), e->scale)) {
+        if (!go || go->layer() != e->layer) {
+            m.dirty.insert(id);
+            continue;
+        }
+        const Transform* t = go->transform();
+        const PoseAbove above(t);
+        e->poseAbove = above;
+        if (!Near(above.ScaleOf(t), e->scale)) {
             m.dirty.insert(id);
             continue;
         }
         if (go->components().size() != e->componentCount) Impl::Listens(*e, go);
         if (Rigidbody* rb = e->body.get(); (rb != nullptr) != (e->kind != BodyKind::Static)) m.dirty.insert(id);
     }
-    if (!m.dirty.empty()) {
+    const bool rebuilt = !m.dirty.empty();
+    if (rebuilt) {
         m.DropConstraints();
         std::vector<int64_t> ids(m.dirty.begin(), m.dirty.end());
         m.dirty.clear();
@@ -394,8 +448,10 @@ void PhysicsWorld3D::Sync() {
     }
     for (auto& [id, e] : m.entries) {
         Transform* t = e->object->transform();
-        const Vector3 p = t->position();
-        const Quaternion q = t->rotation();
+        // Bodies rebuilt above have not had their placement above looked at yet.
+        if (rebuilt) e->poseAbove = PoseAbove(t);
+        const Vector3 p = e->poseAbove.PositionOf(t);
+        const Quaternion q = e->poseAbove.RotationOf(t);
         btRigidBody* body = e->rigid.get();
         if (e->kind != BodyKind::Dynamic || !Near(p, e->lastPosition) || !Near(q, e->lastRotation)) {
             btTransform xf(ToBt(q), ToBt(p));
@@ -428,12 +484,19 @@ void PhysicsWorld3D::Step(float dt) {
         if (e->kind != BodyKind::Dynamic) continue;
         const btTransform& xf = e->rigid->getWorldTransform();
         Transform* t = e->object->transform();
-        e->lastPosition = FromBt(xf.getOrigin());
-        e->lastRotation = FromBt(xf.getRotation()).normalized();
-        t->SetPosition(e->lastPosition);
-        t->SetRotation(e->lastRotation);
-        e->lastPosition = t->position();
-        e->lastRotation = t->rotation();
+        // Looked at again: a body above this one (a ragdoll's bones) may have been written back already.
+        const PoseAbove above(t);
+        const Vector3 position = FromBt(xf.getOrigin());
+        const Quaternion rotation = FromBt(xf.getRotation()).normalized();
+        if (above.hasParent) {
+            t->SetLocalPosition(above.toWorld.inverse().MultiplyPoint3x4(position));
+            t->SetLocalRotation(Quaternion::Inverse(above.rotation) * rotation);
+        } else {
+            t->SetLocalPosition(position);
+            t->SetLocalRotation(rotation);
+        }
+        e->lastPosition = above.PositionOf(t);
+        e->lastRotation = above.RotationOf(t);
         e->body->SetVelocity(FromBt(e->rigid->getLinearVelocity()));
         e->body->SetAngularVelocity(FromBt(e->rigid->getAngularVelocity()));
     }

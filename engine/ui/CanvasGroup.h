@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneVersions.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 
 namespace engine {
@@ -23,7 +24,10 @@ public:
         mInteractable = v;
     }
     bool blocksRaycasts() const { return mBlocksRaycasts; }
-    void SetBlocksRaycasts(bool v) { mBlocksRaycasts = v; }
+    void SetBlocksRaycasts(bool v) {
+        if (v != mBlocksRaycasts) ++SceneVersions::ui;
+        mBlocksRaycasts = v;
+    }
     bool ignoreParentGroups() const { return mIgnoreParentGroups; }
     void SetIgnoreParentGroups(bool v) {
         if (mIgnoreParentGroups != v) ++sVersion;

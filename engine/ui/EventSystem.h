@@ -7,6 +7,7 @@
 // the keyboard's typed text to the focused input field. The pointer is the input module's mouse button 0
 // (touch 0) or the PointerSource, whichever changed last (the input module when both did). Use it
 // through the static functions.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "engine/ui/RaycastResult.h"
 
 namespace engine {
+
+class Canvas;
 
 // Which pointer the event system reads, and what each source reported last.
 struct PointerOwner {
@@ -60,6 +63,13 @@ private:
     void ProcessScroll(GameObject* over);
     void DeselectIfSelectionChanged(GameObject* over);
     void Select(GameObject* go);
+    // Whether the root canvases or their mapping to the screen changed since the last call.
+    bool RootCanvasesMoved();
+    struct CanvasPlacement {
+        const Canvas* canvas;
+        Matrix4x4 worldToScreen;
+        Matrix4x4 parentToWorld;
+    };
 
     PointerEventData mPointer;
     bool mHasPointer = false;
@@ -70,6 +80,11 @@ private:
     bool mProcessing = true;
     bool mInputSeen = false;
     PointerOwner mOwner;
+    // What the last raycast saw: it is reused while nothing it depends on changed.
+    bool mRaycastValid = false;
+    bool mRaycastPresent = false;
+    uint64_t mRaycastVersion = 0;
+    std::vector<CanvasPlacement> mCanvases;
 };
 
 }  // namespace engine
