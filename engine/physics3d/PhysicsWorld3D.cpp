@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -78,6 +79,44 @@ struct PoseAbove {
         return hasParent ? (rotation * t->localRotation()).normalized() : t->localRotation();
     }
     Vector3 ScaleOf(const Transform* t) const { return hasParent ? Vector3::Scale(scale, t->localScale()) : t->localScale(); }
+};
+
+// World placements of transforms worked out once each while nothing moves (the bodies of one ragdoll
+// share their parents): the same arithmetic as PoseAbove, from the root down.
+class PoseCache {
+public:
+    PoseAbove Above(const Transform* t) {
+        PoseAbove out(nullptr);
+        if (const Transform* p = t ? t->parent() : nullptr) {
+            const Pose& w = Of(p);
+            out.hasParent = true;
+            out.toWorld = w.toWorld;
+            out.rotation = w.rotation;
+            out.scale = w.scale;
+        }
+        return out;
+    }
+
+private:
+    struct Pose {
+        Matrix4x4 toWorld;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const Pose& Of(const Transform* t) {
+        if (auto it = mPoses.find(t); it != mPoses.end()) return it->second;
+        const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        Pose pose;
+        if (const Transform* p = t->parent()) {
+            const Pose parent = Of(p);
+            pose = {parent.toWorld * local, (parent.rotation * t->localRotation()).normalized(),
+                    Vector3::Scale(parent.scale, t->localScale())};
+        } else {
+            pose = {local, t->localRotation(), t->localScale()};
+        }
+        return mPoses.emplace(t, pose).first->second;
+    }
+    std::unordered_map<const Transform*, Pose> mPoses;
 };
 
 enum class BodyKind { Static, Kinematic, Dynamic };
@@ -413,7 +452,9 @@ void PhysicsWorld3D::Sync() {
             ++it;
         }
     }
-    // Objects gone, moved to another layer or rescaled are rebuilt with the dirty ones.
+    // Objects gone, moved to another layer or rescaled are rebuilt with the dirty ones. Nothing moves a
+    // transform until the end of Sync, so each placement is worked out once.
+    PoseCache poses;
     for (auto& [id, e] : m.entries) {
         GameObject* go = e->object.get();
         if (!go || go->layer() != e->layer) {
@@ -421,7 +462,7 @@ void PhysicsWorld3D::Sync() {
             continue;
         }
         const Transform* t = go->transform();
-        const PoseAbove above(t);
+        const PoseAbove above = poses.Above(t);
         e->poseAbove = above;
         if (!Near(above.ScaleOf(t), e->scale)) {
             m.dirty.insert(id);
@@ -449,7 +490,7 @@ void PhysicsWorld3D::Sync() {
     for (auto& [id, e] : m.entries) {
         Transform* t = e->object->transform();
         // Bodies rebuilt above have not had their placement above looked at yet.
-        if (rebuilt) e->poseAbove = PoseAbove(t);
+        if (rebuilt) e->poseAbove = poses.Above(t);
         const Vector3 p = e->poseAbove.PositionOf(t);
         const Quaternion q = e->poseAbove.RotationOf(t);
         btRigidBody* body = e->rigid.get();
