@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 #endif
-    StartupTimeline::Start();
+    StartupTimeline::Start(StartupTimeline::Until::StartUpOver);
     engine::SceneManager::LoadScene(options.sdkDemo ? kSdkDemoScene : kFirstScene);
 
     engine::Frontend window;

@@ -1,12 +1,14 @@
-// A combat frame: 19 enemies (state machines, navigation agents, animators, ragdoll bodies and joints)
-// walking at the player, 50 projectiles in flight through them and a world-space health bar over each
-// enemy; beside it, on the same world, the library work alone: Bullet's step and Detour's crowd update.
+// A combat frame against the library work inside it (Bullet's step and Detour's crowd update, counted
+// within the same frames): the real game's level 1 reached by its input script, and a scene of 19 enemies
+// (state machines, navigation agents, animators, ragdoll bodies and joints) walking at the player, 50
+// projectiles in flight through them and a world-space health bar over each enemy.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include <algorithm>
 #include <vector>
 
 #include "BuildPaths.h"
+#include "RealGame.h"
 #include "combat/CombatRandom.h"
 #include "combat/EnemyBase.h"
 #include "combat/SkillItem.h"
@@ -37,7 +39,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = 1.0f / 60.0f;   // a headless frame
+constexpr float kFixedStep = 0.02f;     // the game's fixed step
 constexpr int kEnemies = 19;
 constexpr int kProjectiles = 50;
 
@@ -64,7 +67,7 @@ void PlaceProjectile(SkillItem* p, int i) {
 CombatWorld Build() {
     Engine::Reset();
     Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-    Time::SetFixedDeltaTime(kFrame);
+    Time::SetFixedDeltaTime(kFixedStep);
     CombatRandom::Seed(7);
     CombatWorld w;
     GameObject::Create("Bundles")->AddComponent<ABResourceManager>();
@@ -128,68 +131,50 @@ void KeepProjectilesInFlight(CombatWorld& w) {
         if (SkillItem* p = w.projectiles[i].get(); p && p->transform()->position().z > 26.0f) PlaceProjectile(p, static_cast<int>(i));
 }
 
-void CombatFrame(benchmark::State& state) {
+// The 19-enemy frame as the game runs it (frames of 1/60 s over the game's fixed step), with the Bullet
+// step and Detour crowd update counted inside the same frames.
+void CombatFrameVsLibrarySteps(benchmark::State& state) {
     CombatWorld w = Build();
+    bench::FrameMeter meter;
     for (auto _ : state) {
-        Engine::Tick(kFrame);
+        meter.Measure([] { Engine::Tick(kFrame); });
         KeepProjectilesInFlight(w);
     }
+    meter.Report(state);
     state.counters["bodies"] = PhysicsWorld3D::Get().ObjectCount();
     state.counters["agents"] = NavSystem::Get().AgentCount();
     state.counters["joints"] = PhysicsWorld3D::Get().JointCount();
     Engine::Reset();
 }
 
-void RawBulletStep(benchmark::State& state) {
-    CombatWorld w = Build();
+int LiveEnemies() {
+    int n = 0;
+    for (GameObject* go : GameObject::FindGameObjectsWithTag("Enemy"))
+        if (go->GetComponent<EnemyBase>()) ++n;
+    return n;
+}
+
+// The real game on a first launch with the level-1 input script: frames from 12 s (level 1 loaded, the
+// tutorial up) to the win at 30.5 s, each timed whole, with the Bullet step and the Detour crowd update
+// counted inside it.
+void CombatLevelOneVsLibrarySteps(benchmark::State& state) {
+    bench::RealGame game({"combat_level1.input", ""});
+    game.RunTo(12.0);
+    int enemies = 0;
+    bench::FrameMeter meter;
     for (auto _ : state) {
-        PhysicsWorld3D::Get().StepLibraryOnly(kFrame);
-        KeepProjectilesInFlight(w);
+        meter.Measure([&game] { game.Frame(); });
+        enemies = std::max(enemies, LiveEnemies());
     }
-    Engine::Reset();
-}
-
-void RawDetourCrowdUpdate(benchmark::State& state) {
-    CombatWorld w = Build();
-    for (auto _ : state) NavSystem::Get().UpdateLibraryOnly(kFrame);
-    Engine::Reset();
-}
-
-double ThreadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// The frame and the library steps measured in turns within one loop, so both meet the same machine load;
-// the counters give each one's CPU time per frame and their ratio.
-void CombatFrameVsLibrarySteps(benchmark::State& state) {
-    CombatWorld w = Build();
-    double frame = 0, library = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        const double t0 = ThreadCpuSeconds();
-        Engine::Tick(kFrame);
-        const double t1 = ThreadCpuSeconds();
-        PhysicsWorld3D::Get().StepLibraryOnly(kFrame);
-        NavSystem::Get().UpdateLibraryOnly(kFrame);
-        const double t2 = ThreadCpuSeconds();
-        frame += t1 - t0;
-        library += t2 - t1;
-        ++n;
-        KeepProjectilesInFlight(w);
-    }
-    state.counters["frame_us"] = frame / static_cast<double>(n) * 1e6;
-    state.counters["library_us"] = library / static_cast<double>(n) * 1e6;
-    state.counters["ratio"] = library > 0 ? frame / library : 0;
-    Engine::Reset();
+    meter.Report(state);
+    state.counters["enemies"] = enemies;
+    state.counters["bodies"] = PhysicsWorld3D::Get().ObjectCount();
 }
 
 }  // namespace
 
-BENCHMARK(CombatFrameVsLibrarySteps)->Iterations(600)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-// Fixed iteration counts keep every run within the enemies' walk (about 17 s of game time).
-BENCHMARK(CombatFrame)->Iterations(600)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RawBulletStep)->Iterations(600)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RawDetourCrowdUpdate)->Iterations(600)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+// Fixed iteration counts keep every run within the enemies' walk (about 10 s of game time) and the
+// level's play (12 s to 30.5 s).
+BENCHMARK(CombatLevelOneVsLibrarySteps)->Iterations(1110)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CombatFrameVsLibrarySteps)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

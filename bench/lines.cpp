@@ -1,77 +1,83 @@
-// Cost of the line-drawing mode: one frame of a level with a drawn line beside the raw Box2D step of the
-// same world in the same run, and a whole 10-second level simulated headless.
+// Cost of the line-drawing mode in the real game: level 1 picked in the level select and solved by its
+// input script, each frame timed whole with the Box2D step counted inside the same frames, and the ten
+// seconds of the level's frames summed; and a frame while a stroke scribbled for 30 s is still drawn,
+// against the same level's frame before the stroke.
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <cmath>
+#include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "RealGame.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Template.h"
-#include "engine/core/Time.h"
+#include "engine/input/InputFeed.h"
 #include "engine/physics2d/Physics2DWorld.h"
-#include "common/EventUtil.h"
-#include "common/GameEnums.h"
-#include "lines/Line.h"
-#include "BuildPaths.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kLevelPicked = 12.2;  // the script's tap on level 1 went up at 12.1 s
 
-// Level 3 (a rolling ball, a spinning wheel grabbing spawned bombs, zones and a growing star) with its
-// solving line drawn and accepted, as the game has it a moment after the player lifted the finger.
-void SetUpLevel() {
-    Engine::Reset();
-    Log::SetMinimumLevel(LogLevel::Warning);  // the level's information lines are not what is measured
-    Engine::SetAssetRoots({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
-    Time::SetFixedDeltaTime(kFrame);
-    EventUtil::Clear();
-    GameObject* root = GameObject::Create("LevelRoot");
-    Instantiate(Resources::Load<GameObject>("levels/Basic/Level_3"), root->transform());
-    GameObject* drawer = GameObject::Create("LinesDrawer");
-    GameObject* lineObject = Instantiate(Resources::Load<GameObject>("lines/Line"), drawer->transform());
-    Line* line = lineObject->GetComponent<Line>();
-    line->SetLineWidth(0.2f);
-    for (int i = 0; i <= 25; ++i) line->AddPoint({-1.25f + 0.1f * static_cast<float>(i), -1.8f});
-    lineObject->SetTag("Line");
-    line->UsePhysics(true);
-    EventUtil::SendMessage(GameEventID::EndDrag);
-    Engine::Tick(kFrame);
-}
-
-void LevelFrame(benchmark::State& state) {
-    SetUpLevel();
-    Engine::RunFor(1.0f, kFrame);  // the ball is rolling, bombs are falling
-    for (auto _ : state) Engine::Tick(kFrame);
+// Frames from the pick of level 1 for ten seconds: the line drawn at 15 s, its fall, the countdown.
+void LineLevelOneVsBox2DStep(benchmark::State& state) {
+    bench::RealGame game({"level1_solve.input", "UIBasicLevelList"});
+    game.RunTo(kLevelPicked);
+    bench::FrameMeter meter;
+    for (auto _ : state) meter.Measure([&game] { game.Frame(); });
+    meter.Report(state);
+    state.counters["level_10s_cpu_ms"] = meter.totalMs();
     state.counters["bodies"] = static_cast<double>(Physics2DWorld::Get().bodyCount());
     state.counters["colliders"] = static_cast<double>(Physics2DWorld::Get().colliderCount());
-    Engine::Reset();
 }
-BENCHMARK(LevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LineLevelOneVsBox2DStep)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
-void RawBox2DStep(benchmark::State& state) {
-    SetUpLevel();
-    Engine::RunFor(1.0f, kFrame);
-    for (auto _ : state) Physics2DWorld::Get().StepRaw(kFrame);
-    state.counters["bodies"] = static_cast<double>(Physics2DWorld::Get().bodyCount());
-    Engine::Reset();
+// Where the pointer is after `t` seconds of scribbling over level 1's free middle, between the hanging
+// ball and the pillars (canvas pixels).
+Vector2 ScribbleAt(double t) {
+    return {270.0f + 200.0f * static_cast<float>(std::sin(t * 2.1)), 480.0f + 70.0f * static_cast<float>(std::sin(t * 3.3))};
 }
-BENCHMARK(RawBox2DStep)->Unit(benchmark::kMicrosecond);
 
-void WholeLevelTenSeconds(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        SetUpLevel();
-        state.ResumeTiming();
-        Engine::RunFor(10.0f, kFrame);
+// The level's frame before anything is drawn, then a stroke held down and moved for `range(0)` seconds;
+// the frames measured are the next second of the same stroke. within_2x says whether the frame with
+// the long stroke costs at most twice the level's frame.
+void ScribbleFrame(benchmark::State& state) {
+    const double seconds = static_cast<double>(state.range(0));
+    bench::RealGame game({"", "UIBasicLevelList"});
+    std::vector<InputScript::Event> pick(2);
+    pick[0] = {12.0f, InputScript::Event::Kind::Down, 182, 381, KeyCode::None};
+    pick[1] = {12.1f, InputScript::Event::Kind::Up, 182, 381, KeyCode::None};
+    bench::ScriptFeeder::Get().Arm(pick);
+    game.RunTo(14.0);
+    bench::FrameMeter level;
+    while (game.now() + 1e-6 < 15.0) level.Measure([&game] { game.Frame(); });
+
+    const double start = game.now();
+    auto move = [&game, start](bool down) {
+        const Vector2 c = ScribbleAt(game.now() - start);
+        const Vector2 p = bench::ScriptFeeder::ToScreen(c.x, c.y);
+        if (down)
+            InputFeed::PointerDown(p.x, p.y);
+        else
+            InputFeed::PointerMove(p.x, p.y);
+    };
+    move(true);
+    game.Frame();
+    while (game.now() - start < seconds) {
+        move(false);
+        game.Frame();
     }
-    Engine::Reset();
+    bench::FrameMeter stroke;
+    for (auto _ : state) {
+        move(false);
+        stroke.Measure([&game] { game.Frame(); });
+    }
+    stroke.Report(state);
+    state.counters["level_frame_us"] = level.frameUs();
+    state.counters["vs_level"] = level.frameUs() > 0 ? stroke.frameUs() / level.frameUs() : 0;
+    state.counters["within_2x"] = stroke.frameUs() <= 2 * level.frameUs() ? 1 : 0;
+    state.counters["colliders"] = static_cast<double>(Physics2DWorld::Get().colliderCount());
 }
-BENCHMARK(WholeLevelTenSeconds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(ScribbleFrame)->Arg(30)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "framework/BaseUIForm.h"
 #include "framework/GameController.h"
 #include "framework/SysDefine.h"
+#include "framework/UIManager.h"
 #include "rewards/MMOUILoading.h"
 
 namespace {
@@ -24,6 +25,7 @@ using EventType = StartupTimeline::EventType;
 // Forms and the loading screen seen so far, and the record.
 struct TimelineState {
     bool recording = false;
+    StartupTimeline::Until until = StartupTimeline::Until::Stopped;
     double startTime = 0;
     uint64_t sceneToken = 0;
     std::vector<StartupTimeline::Entry> entries;
@@ -139,6 +141,15 @@ void PollState() {
     }
 }
 
+// The loading is over, a state after Start is current and no transition form is shown.
+bool StartUpOver() {
+    const TimelineState& s = S();
+    if (!s.loadingOver || !s.hasState || s.state == SceneState::Start) return false;
+    for (const auto& [id, seen] : s.forms)
+        if (seen.shown && seen.name == UIManager::TransitionFormName) return false;
+    return true;
+}
+
 class StartupTimelineSystem : public engine::EngineSystem {
 public:
     void OnEndFrame() override {
@@ -152,6 +163,7 @@ public:
         PollState();
         for (const auto& [name, shown] : changes)
             if (shown) Add(EventType::FormShown, name);
+        if (S().until == StartupTimeline::Until::StartUpOver && StartUpOver()) StartupTimeline::Stop();
     }
     void OnReset() override {
         TimelineState& s = S();
@@ -169,11 +181,12 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-void StartupTimeline::Start() {
+void StartupTimeline::Start(Until until) {
     Stop();
     TimelineState& s = S();
     s = TimelineState();
     s.recording = true;
+    s.until = until;
     s.startTime = engine::Time::unscaledTimeAsDouble();
     s.sceneToken = engine::SceneManager::sceneLoaded().Add(
         [](engine::Scene* scene) { Add(EventType::SceneLoaded, scene ? scene->name() : std::string()); });
@@ -184,6 +197,8 @@ void StartupTimeline::Stop() {
     if (s.sceneToken) engine::SceneManager::sceneLoaded().RemoveToken(s.sceneToken);
     s.sceneToken = 0;
     s.recording = false;
+    s.forms.clear();  // the forms seen are let go with the record's end
+    s.loading.Reset();
 }
 
 bool StartupTimeline::IsRecording() { return S().recording; }

@@ -31,8 +31,13 @@ public:
     // Most entries kept; later events are dropped (a long run keeps showing forms).
     static constexpr size_t MaxEntries = 1000;
 
+    // How long a record runs: until Stop (or the engine's reset), or until the start-up is over (the
+    // loading is over, a state after Start is current and the transition form is closed), after which
+    // the frames pay nothing for it.
+    enum class Until { Stopped, StartUpOver };
+
     // Starts a new record (the old one is dropped); time 0 is now. The engine's reset stops recording.
-    static void Start();
+    static void Start(Until until = Until::Stopped);
     static void Stop();
     static bool IsRecording();
 

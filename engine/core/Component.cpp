@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneVersions.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -40,6 +41,7 @@ void Behaviour::SetEnabled(bool value) {
     if (mEnabled == value) return;
     mEnabled = value;
     GameObject* go = gameObject();
+    if (go && go->transform() && go->transform()->isUI()) ++SceneVersions::ui;
     if (!go || !go->activeInHierarchy() || !IsAwake()) return;
     if (value) World::Get().EnableBehaviour(this);
     else World::Get().DisableBehaviour(this);

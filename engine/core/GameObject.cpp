@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneVersions.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,6 +56,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActiveInHierarchy() {
     bool now = mActiveSelf && !IsDestroying() && (mParent ? mParent->mActiveInHierarchy : mScene != nullptr);
     if (now == mActiveInHierarchy) return;
+    if (mTransform && mTransform->isUI()) ++SceneVersions::ui;
     mActiveInHierarchy = now;
     World& world = World::Get();
     // Components first, then children, in order; indices tolerate hooks that add components, and a hook
@@ -93,6 +95,7 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    if (mTransform && mTransform->isUI()) ++SceneVersions::ui;
     auto& list = SiblingList();
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     if (it == list.end()) return;
@@ -104,6 +107,8 @@ void GameObject::SetSiblingIndex(int index) {
 
 void GameObject::SetParentRaw(GameObject* newParent, int siblingIndex) {
     if (newParent == this) return;
+    ++SceneVersions::parenting;
+    if (mTransform && mTransform->isUI()) ++SceneVersions::ui;
     for (GameObject* p = newParent; p; p = p->mParent)
         if (p == this) {
             Log::Format(LogLevel::Error, "cannot parent ", name(), " under its own descendant");
@@ -181,6 +186,7 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->mGameObject = this;
+    ++SceneVersions::ui;  // a graphic, a canvas or a hit filter may have come
     mComponents.push_back(std::move(component));
     if (!mActiveInHierarchy) return raw;
     const Ref<Component> alive(raw);
@@ -216,6 +222,7 @@ void GameObject::RemoveComponent(Component* component) {
     }
     auto it = std::find_if(mComponents.begin(), mComponents.end(), [component](const auto& p) { return p.get() == component; });
     if (it == mComponents.end()) return;
+    if (mTransform && mTransform->isUI()) ++SceneVersions::ui;
     World& world = World::Get();
     if (mActiveInHierarchy) world.DeactivateComponent(component);
     world.DestroyComponentHooks(component);
@@ -225,6 +232,7 @@ void GameObject::RemoveComponent(Component* component) {
 }
 
 void GameObject::DestroyNow() {
+    if (mTransform && mTransform->isUI()) ++SceneVersions::ui;
     MarkDestroying();
     World& world = World::Get();
     const Ref<GameObject> self(this);

@@ -116,6 +116,24 @@ private:
 
 // ---- template members ----
 
+namespace detail {
+// T declares its own reflected type (ENGINE_TYPE in T itself, not only in a base), so the reflected type
+// chain answers "is this component a T" without a dynamic_cast.
+template <typename T>
+concept OwnReflectedComponent = std::is_base_of_v<Component, T> && requires { &T::Reflect; } &&
+                                std::is_same_v<decltype(&T::Reflect), void (*)(TypeBuilder<T>&)>;
+
+template <typename T>
+T* ComponentAs(Component* c) {
+    if constexpr (OwnReflectedComponent<T>) {
+        const TypeInfo* type = c->GetTypeInfo();
+        return type && type->IsA(&T::StaticType()) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+}  // namespace detail
+
 template <typename T>
 T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>);
@@ -132,7 +150,7 @@ T* GameObject::AddComponent() {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : mComponents)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+        if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->IsDestroying()) return t;
     return nullptr;
 }
 
@@ -140,7 +158,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : mComponents)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+        if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     return out;
 }
 
@@ -174,7 +192,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
         stack.pop_back();
         if (!includeInactive && !go->mActiveSelf) continue;
         for (const auto& c : go->mComponents)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
         for (auto it = go->mChildren.rbegin(); it != go->mChildren.rend(); ++it) stack.push_back(it->get());
     }
     return out;

@@ -38,7 +38,9 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     Transform* p = parent();
-    mLocalRotation = p ? (Quaternion::Inverse(p->rotation()) * q).normalized() : q.normalized();
+    const Quaternion local = p ? (Quaternion::Inverse(p->rotation()) * q).normalized() : q.normalized();
+    if (mUI && !SameRotation(local, mLocalRotation)) ++SceneVersions::ui;
+    mLocalRotation = local;
 }
 
 Vector3 Transform::lossyScale() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneVersions.h"
 
 namespace engine {
 
@@ -12,13 +13,29 @@ class Transform : public Component {
     ENGINE_TYPE(Transform, Component)
 public:
     virtual Vector3 localPosition() const { return mLocalPosition; }
-    virtual void SetLocalPosition(Vector3 p) { mLocalPosition = p; }
+    virtual void SetLocalPosition(Vector3 p) {
+        if (mUI && !(p == mLocalPosition)) ++SceneVersions::ui;
+        mLocalPosition = p;
+    }
     Quaternion localRotation() const { return mLocalRotation; }
-    void SetLocalRotation(Quaternion q) { mLocalRotation = q.normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        q = q.normalized();
+        if (mUI && !SameRotation(q, mLocalRotation)) ++SceneVersions::ui;
+        mLocalRotation = q;
+    }
     Vector3 localScale() const { return mLocalScale; }
-    void SetLocalScale(Vector3 s) { mLocalScale = s; }
+    void SetLocalScale(Vector3 s) {
+        if (mUI && !(s == mLocalScale)) ++SceneVersions::ui;
+        mLocalScale = s;
+    }
     Vector3 localEulerAngles() const { return mLocalRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { mLocalRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        const Quaternion q = Quaternion::Euler(e);
+        if (mUI && !SameRotation(q, mLocalRotation)) ++SceneVersions::ui;
+        mLocalRotation = q;
+    }
+    // A UI placement (a RectTransform): its changes count as UI changes.
+    bool isUI() const { return mUI; }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -61,9 +78,12 @@ public:
     void DetachChildren();
 
 protected:
+    static bool SameRotation(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
     Vector3 mLocalPosition;
     Quaternion mLocalRotation;
     Vector3 mLocalScale = Vector3::one();
+    bool mUI = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LibraryTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -359,7 +360,10 @@ void NavSystem::Update(float dt) {
             else if (a->mHasPath) m.Request(*a);
         }
     }
-    m.crowd->update(dt, nullptr);
+    {
+        LibraryTime::Scope timed(Library::Detour);
+        m.crowd->update(dt, nullptr);
+    }
     for (NavMeshAgent* a : m.agents) {
         if (a->mCrowdIndex < 0) continue;
         const dtCrowdAgent* ag = m.crowd->getAgent(a->mCrowdIndex);

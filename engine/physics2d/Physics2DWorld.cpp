@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LibraryTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -553,7 +554,10 @@ void Physics2DWorld::StepRaw(float dt) {
 
 void Physics2DWorld::Step(float dt) {
     Sync();
-    mImpl->world->Step(dt, kVelocityIterations, kPositionIterations);
+    {
+        LibraryTime::Scope timed(Library::Box2D);
+        mImpl->world->Step(dt, kVelocityIterations, kPositionIterations);
+    }
     WriteBack();
     Dispatch();
 }

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LibraryTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -34,6 +36,89 @@ Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; 
 bool Near(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 bool Near(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
 
+// Bullet's default pools (4096 manifolds and 4096 collision algorithms) cost milliseconds to set up for
+// scenes that use a few dozen; past the pools Bullet takes memory from the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
+// The world placement of what is above a transform, worked out in one walk from the root (the same
+// arithmetic as Transform's position(), rotation() and lossyScale(), which each walk the chain again).
+struct PoseAbove {
+    bool hasParent = false;
+    Matrix4x4 toWorld = Matrix4x4::identity();
+    Quaternion rotation = Quaternion::identity();
+    Vector3 scale = Vector3::one();
+
+    explicit PoseAbove(const Transform* t) {
+        Transform* chain[64];
+        int n = 0;
+        for (Transform* p = t ? t->parent() : nullptr; p && n < 64; p = p->parent()) chain[n++] = p;
+        for (int i = n - 1; i >= 0; --i) {
+            const Transform* p = chain[i];
+            const Matrix4x4 local = Matrix4x4::TRS(p->localPosition(), p->localRotation(), p->localScale());
+            if (!hasParent) {
+                toWorld = local;
+                rotation = p->localRotation();
+                scale = p->localScale();
+                hasParent = true;
+            } else {
+                toWorld = toWorld * local;
+                rotation = (rotation * p->localRotation()).normalized();
+                scale = Vector3::Scale(scale, p->localScale());
+            }
+        }
+    }
+    Vector3 PositionOf(const Transform* t) const {
+        return hasParent ? toWorld.MultiplyPoint3x4(t->localPosition()) : t->localPosition();
+    }
+    Quaternion RotationOf(const Transform* t) const {
+        return hasParent ? (rotation * t->localRotation()).normalized() : t->localRotation();
+    }
+    Vector3 ScaleOf(const Transform* t) const { return hasParent ? Vector3::Scale(scale, t->localScale()) : t->localScale(); }
+};
+
+// World placements of transforms worked out once each while nothing moves (the bodies of one ragdoll
+// share their parents): the same arithmetic as PoseAbove, from the root down.
+class PoseCache {
+public:
+    PoseAbove Above(const Transform* t) {
+        PoseAbove out(nullptr);
+        if (const Transform* p = t ? t->parent() : nullptr) {
+            const Pose& w = Of(p);
+            out.hasParent = true;
+            out.toWorld = w.toWorld;
+            out.rotation = w.rotation;
+            out.scale = w.scale;
+        }
+        return out;
+    }
+
+private:
+    struct Pose {
+        Matrix4x4 toWorld;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const Pose& Of(const Transform* t) {
+        if (auto it = mPoses.find(t); it != mPoses.end()) return it->second;
+        const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        Pose pose;
+        if (const Transform* p = t->parent()) {
+            const Pose parent = Of(p);
+            pose = {parent.toWorld * local, (parent.rotation * t->localRotation()).normalized(),
+                    Vector3::Scale(parent.scale, t->localScale())};
+        } else {
+            pose = {local, t->localRotation(), t->localScale()};
+        }
+        return mPoses.emplace(t, pose).first->second;
+    }
+    std::unordered_map<const Transform*, Pose> mPoses;
+};
+
 enum class BodyKind { Static, Kinematic, Dynamic };
 
 // One physics object: the enabled colliders of one game object as one compound shape.
@@ -48,6 +133,7 @@ struct Entry {
     size_t componentCount = 0;  // when it changes, `listens` is looked at again
     int layer = 0;
     Vector3 scale;
+    PoseAbove poseAbove{nullptr};
     Vector3 lastPosition;
     Quaternion lastRotation;
     std::unique_ptr<btCompoundShape> shape;
@@ -80,7 +166,7 @@ struct PhysicsWorld3D::Impl {
         }
     };
 
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{SmallPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -366,17 +452,27 @@ void PhysicsWorld3D::Sync() {
             ++it;
         }
     }
-    // Objects gone, moved to another layer or rescaled are rebuilt with the dirty ones.
+    // Objects gone, moved to another layer or rescaled are rebuilt with the dirty ones. Nothing moves a
+    // transform until the end of Sync, so each placement is worked out once.
+    PoseCache poses;
     for (auto& [id, e] : m.entries) {
         GameObject* go = e->object.get();
-        if (!go || go->layer() != e->layer || !Near(go->transform()->lossyScale(), e->scale)) {
+        if (!go || go->layer() != e->layer) {
+            m.dirty.insert(id);
+            continue;
+        }
+        const Transform* t = go->transform();
+        const PoseAbove above = poses.Above(t);
+        e->poseAbove = above;
+        if (!Near(above.ScaleOf(t), e->scale)) {
             m.dirty.insert(id);
             continue;
         }
         if (go->components().size() != e->componentCount) Impl::Listens(*e, go);
         if (Rigidbody* rb = e->body.get(); (rb != nullptr) != (e->kind != BodyKind::Static)) m.dirty.insert(id);
     }
-    if (!m.dirty.empty()) {
+    const bool rebuilt = !m.dirty.empty();
+    if (rebuilt) {
         m.DropConstraints();
         std::vector<int64_t> ids(m.dirty.begin(), m.dirty.end());
         m.dirty.clear();
@@ -393,8 +489,10 @@ void PhysicsWorld3D::Sync() {
     }
     for (auto& [id, e] : m.entries) {
         Transform* t = e->object->transform();
-        const Vector3 p = t->position();
-        const Quaternion q = t->rotation();
+        // Bodies rebuilt above have not had their placement above looked at yet.
+        if (rebuilt) e->poseAbove = poses.Above(t);
+        const Vector3 p = e->poseAbove.PositionOf(t);
+        const Quaternion q = e->poseAbove.RotationOf(t);
         btRigidBody* body = e->rigid.get();
         if (e->kind != BodyKind::Dynamic || !Near(p, e->lastPosition) || !Near(q, e->lastRotation)) {
             btTransform xf(ToBt(q), ToBt(p));
@@ -418,18 +516,28 @@ void PhysicsWorld3D::Step(float dt) {
     Impl& m = *mImpl;
     Sync();
     if (m.entries.empty() && m.pairs.empty()) return;
-    m.world.stepSimulation(dt, 1, dt);
+    {
+        LibraryTime::Scope timed(Library::Bullet);
+        m.world.stepSimulation(dt, 1, dt);
+    }
 
     for (auto& [id, e] : m.entries) {
         if (e->kind != BodyKind::Dynamic) continue;
         const btTransform& xf = e->rigid->getWorldTransform();
         Transform* t = e->object->transform();
-        e->lastPosition = FromBt(xf.getOrigin());
-        e->lastRotation = FromBt(xf.getRotation()).normalized();
-        t->SetPosition(e->lastPosition);
-        t->SetRotation(e->lastRotation);
-        e->lastPosition = t->position();
-        e->lastRotation = t->rotation();
+        // Looked at again: a body above this one (a ragdoll's bones) may have been written back already.
+        const PoseAbove above(t);
+        const Vector3 position = FromBt(xf.getOrigin());
+        const Quaternion rotation = FromBt(xf.getRotation()).normalized();
+        if (above.hasParent) {
+            t->SetLocalPosition(above.toWorld.inverse().MultiplyPoint3x4(position));
+            t->SetLocalRotation(Quaternion::Inverse(above.rotation) * rotation);
+        } else {
+            t->SetLocalPosition(position);
+            t->SetLocalRotation(rotation);
+        }
+        e->lastPosition = above.PositionOf(t);
+        e->lastRotation = above.RotationOf(t);
         e->body->SetVelocity(FromBt(e->rigid->getLinearVelocity()));
         e->body->SetAngularVelocity(FromBt(e->rigid->getAngularVelocity()));
     }

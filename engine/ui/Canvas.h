@@ -9,6 +9,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneVersions.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -31,9 +32,15 @@ public:
 
     // Its own order when it is a root canvas or overrides sorting, else its parent canvas's.
     int sortingOrder() const;
-    void SetSortingOrder(int order) { mSortingOrder = order; }
+    void SetSortingOrder(int order) {
+        if (order != mSortingOrder) ++SceneVersions::ui;
+        mSortingOrder = order;
+    }
     bool overrideSorting() const { return mOverrideSorting; }
-    void SetOverrideSorting(bool value) { mOverrideSorting = value; }
+    void SetOverrideSorting(bool value) {
+        if (value != mOverrideSorting) ++SceneVersions::ui;
+        mOverrideSorting = value;
+    }
 
     // Screen pixels per canvas unit (the root's, set by its CanvasScaler or by SetScaleFactor).
     float scaleFactor() const;

@@ -8,9 +8,13 @@ ENGINE_REGISTER_TYPE(CanvasGroup) {
     t.Property<float>(
         "alpha", [](const CanvasGroup& g) { return g.alpha(); },
         [](CanvasGroup& g, float v) { g.SetAlpha(v); });
-    t.Field("interactable", &CanvasGroup::mInteractable);
+    t.Property<bool>(
+        "interactable", [](const CanvasGroup& g) { return g.interactable(); },
+        [](CanvasGroup& g, bool v) { g.SetInteractable(v); });
     t.Field("blocksRaycasts", &CanvasGroup::mBlocksRaycasts);
-    t.Field("ignoreParentGroups", &CanvasGroup::mIgnoreParentGroups);
+    t.Property<bool>(
+        "ignoreParentGroups", [](const CanvasGroup& g) { return g.ignoreParentGroups(); },
+        [](CanvasGroup& g, bool v) { g.SetIgnoreParentGroups(v); });
 }
 
 bool CanvasGroup::IsRaycastLocationValid(Vector2, Camera*) { return mBlocksRaycasts; }

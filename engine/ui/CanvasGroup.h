@@ -2,8 +2,11 @@
 // Settings shared by every UI element below an object: an alpha that multiplies theirs, whether they
 // take input (interactable) and whether they can be hit at all (blocksRaycasts). Groups combine with the
 // groups above them unless ignoreParentGroups is set.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneVersions.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 
 namespace engine {
@@ -16,13 +19,28 @@ public:
     float alpha() const { return mAlpha; }
     void SetAlpha(float a) { mAlpha = Mathf::Clamp01(a); }
     bool interactable() const { return mInteractable; }
-    void SetInteractable(bool v) { mInteractable = v; }
+    void SetInteractable(bool v) {
+        if (mInteractable != v) ++sVersion;
+        mInteractable = v;
+    }
     bool blocksRaycasts() const { return mBlocksRaycasts; }
-    void SetBlocksRaycasts(bool v) { mBlocksRaycasts = v; }
+    void SetBlocksRaycasts(bool v) {
+        if (v != mBlocksRaycasts) ++SceneVersions::ui;
+        mBlocksRaycasts = v;
+    }
     bool ignoreParentGroups() const { return mIgnoreParentGroups; }
-    void SetIgnoreParentGroups(bool v) { mIgnoreParentGroups = v; }
+    void SetIgnoreParentGroups(bool v) {
+        if (mIgnoreParentGroups != v) ++sVersion;
+        mIgnoreParentGroups = v;
+    }
 
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;
+    void OnEnable() override { ++sVersion; }
+    void OnDisable() override { ++sVersion; }
+
+    // Changes whenever what a group allows may have changed (a group's flags, a group enabled or
+    // disabled), so that selectables re-read their state only then.
+    static uint64_t interactionVersion() { return sVersion; }
 
     // The product of the enabled groups' alphas from `go` upwards.
     static float InheritedAlpha(const GameObject* go);
@@ -34,6 +52,7 @@ private:
     bool mInteractable = true;
     bool mBlocksRaycasts = true;
     bool mIgnoreParentGroups = false;
+    static inline uint64_t sVersion = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneVersions.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -29,12 +30,16 @@ const bool kRegistered = [] {
     return true;
 }();
 
-// The pointer of this frame: the pointer source when something fed it (tests, an embedding front-end),
-// else the input module's mouse button 0 (which is also touch 0). The one place that knows where
-// pointer input comes from. `seen` turns true once the input module has reported any pointer activity,
-// so that an untouched pointer does not hover the screen's corner.
-PointerFrame ReadPointer(bool& seen) {
-    if (PointerSource::fed()) return PointerSource::Consume();
+// The pointer of this frame, from the input module's mouse button 0 (also touch 0; the window's mouse,
+// input scripts and tests all queue into it) or the pointer source (tests, an embedding front-end; the
+// window's mouse feeds it too). The source whose pointer changed last owns the pointer: the input module
+// when both changed in a frame (the window's mouse reaches both), so a script's press after the window's
+// first mouse motion is read as it is without a window. The one place that knows where pointer input
+// comes from. `seen` turns true once the input module has reported any pointer activity, so that an
+// untouched pointer does not hover the screen's corner.
+PointerFrame ReadPointer(bool& seen, PointerOwner& owner) {
+    const bool fed = PointerSource::fed();
+    const PointerFrame source = fed ? PointerSource::Consume() : PointerFrame{};
     PointerFrame f;
     const Vector3 mouse = Input::mousePosition();
     f.position = {mouse.x, mouse.y};
@@ -42,6 +47,18 @@ PointerFrame ReadPointer(bool& seen) {
     f.released = Input::GetMouseButtonUp(0);
     f.held = Input::GetMouseButton(0);
     f.scrollDelta = Input::mouseScrollDelta();
+    const bool inputChanged = f.pressed || f.released || f.scrollDelta.sqrMagnitude() > 0 ||
+                              (f.position - owner.lastInputPosition).sqrMagnitude() > 0;
+    owner.lastInputPosition = f.position;
+    const bool sourceChanged = fed && (source.pressed || source.released || source.scrollDelta.sqrMagnitude() > 0 ||
+                                       source.held != owner.lastSource.held || source.present != owner.lastSource.present ||
+                                       (source.position - owner.lastSource.position).sqrMagnitude() > 0);
+    owner.lastSource = source;
+    if (inputChanged)
+        owner.source = false;
+    else if (sourceChanged)
+        owner.source = true;
+    if (owner.source && fed) return source;
     seen = seen || f.pressed || f.released || f.held || f.position.sqrMagnitude() > 0 ||
            f.scrollDelta.sqrMagnitude() > 0;
     f.present = seen;
@@ -69,10 +86,12 @@ void ForwardKeyboard() {
     if (Input::GetKeyDown(KeyCode::Escape)) InputField::SubmitKey(InputFieldKey::Escape);
 }
 
-// A graphic and its local-to-world matrix, worked out on the way down the tree.
+// A graphic the pointer can hit, with its rectangle and its local-to-world matrix, worked out on the way
+// down the tree.
 struct Placed {
     Graphic* graphic;
     Matrix4x4 localToWorld;
+    Rect rect;
 };
 
 // Graphics of one sorting unit (a root canvas, or a nested canvas that overrides sorting), back to front.
@@ -82,7 +101,8 @@ struct Batch {
     std::vector<Placed> graphics;
 };
 
-void Walk(size_t batch, GameObject* go, bool unitRoot, const Matrix4x4& parentToWorld,
+// `parentRect` is the parent's rectangle when the parent is a RectTransform.
+void Walk(size_t batch, GameObject* go, bool unitRoot, const Matrix4x4& parentToWorld, const Rect* parentRect,
           std::vector<Batch>& batches) {
     if (!go->activeInHierarchy() || go->IsDestroying()) return;
     if (!unitRoot) {
@@ -93,13 +113,19 @@ void Walk(size_t batch, GameObject* go, bool unitRoot, const Matrix4x4& parentTo
             if (!canvas->enabled() || canvas->overrideSorting()) return;
         }
     }
-    const Transform* t = go->transform();
+    Transform* t = go->transform();
+    const RectTransform* rt = ComponentCast<RectTransform>(t);
+    const Rect own = rt ? rt->RectIn(parentRect) : Rect{};
+    const Vector3 localPosition = rt ? rt->LocalPositionIn(parentRect) : t->localPosition();
     const Matrix4x4 toWorld =
-        parentToWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        parentToWorld * Matrix4x4::TRS(localPosition, t->localRotation(), t->localScale());
+    // Graphics that take no hits are left out here: the raycast would pass over them.
     for (const auto& c : go->components())
-        if (auto* g = ComponentCast<Graphic>(c.get()); g && !g->IsDestroying() && g->isActiveAndEnabled())
-            batches[batch].graphics.push_back({g, toWorld});
-    for (size_t i = 0; i < go->childCount(); ++i) Walk(batch, go->GetChild(i), false, toWorld, batches);
+        if (auto* g = ComponentCast<Graphic>(c.get());
+            g && g->raycastTarget() && !g->IsDestroying() && g->isActiveAndEnabled())
+            batches[batch].graphics.push_back({g, toWorld, own});
+    for (size_t i = 0; i < go->childCount(); ++i)
+        Walk(batch, go->GetChild(i), false, toWorld, rt ? &own : nullptr, batches);
 }
 
 // Every sorting unit with its graphics, in drawing order (the last is on top): by sorting order, ties
@@ -116,13 +142,15 @@ std::vector<Batch> CollectBatches() {
         GameObject* go = batches[i].canvas->gameObject();
         const Matrix4x4 parentToWorld =
             go->parent() ? go->parent()->transform()->localToWorldMatrix() : Matrix4x4::identity();
-        Walk(i, go, true, parentToWorld, batches);
+        const RectTransform* parent = go->parent() ? ComponentCast<RectTransform>(go->parent()->transform()) : nullptr;
+        const Rect parentRect = parent ? parent->rect() : Rect{};
+        Walk(i, go, true, parentToWorld, parent ? &parentRect : nullptr, batches);
     }
     return batches;
 }
 
 // The rectangle test of RectTransformUtility, with the canvas's mapping worked out once per unit.
-bool Contains(const RectTransform* rt, const Matrix4x4& localToWorld, const Matrix4x4* worldToScreen,
+bool Contains(const RectTransform* rt, const Rect& r, const Matrix4x4& localToWorld, const Matrix4x4* worldToScreen,
               Vector2 screenPoint, Camera* camera, Vector4 padding, bool ignoreReversed) {
     if (!worldToScreen)
         return RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, camera, padding);
@@ -133,7 +161,6 @@ bool Contains(const RectTransform* rt, const Matrix4x4& localToWorld, const Matr
     const float det = ax * by - bx * ay;
     if (std::fabs(det) < 1e-12f) return false;
     const Vector2 local{(px * by - bx * py) / det, (ax * py - px * ay) / det};
-    const Rect r = rt->rect();
     return Rect::MinMax(r.xMin() + padding.x, r.yMin() + padding.y, r.xMax() - padding.z,
                         r.yMax() - padding.w)
         .Contains(local);
@@ -153,7 +180,7 @@ std::vector<RaycastResult> Raycast(Vector2 screenPoint) {
             Graphic* g = it->graphic;
             if (!g->raycastTarget()) continue;
             RectTransform* rt = g->rectTransform();
-            if (!rt || !Contains(rt, it->localToWorld, screenSpace ? &worldToScreen : nullptr, screenPoint,
+            if (!rt || !Contains(rt, it->rect, it->localToWorld, screenSpace ? &worldToScreen : nullptr, screenPoint,
                                  camera, g->raycastPadding(), ignoreReversed))
                 continue;
             if (!g->Raycast(screenPoint, camera)) continue;
@@ -170,6 +197,13 @@ std::vector<RaycastResult> Raycast(Vector2 screenPoint) {
         }
     }
     return results;
+}
+
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (a.At(r, c) != b.At(r, c)) return false;
+    return true;
 }
 
 GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
@@ -218,7 +252,7 @@ void EventSystem::Select(GameObject* go) {
 
 void EventSystem::OnPreUpdate() {
     if (!mProcessing) return;
-    Process(ReadPointer(mInputSeen));
+    Process(ReadPointer(mInputSeen, mOwner));
     ForwardKeyboard();
 }
 
@@ -240,10 +274,19 @@ void EventSystem::Process(const PointerFrame& frame) {
     mHasPointer = true;
 
     const bool present = frame.present || frame.held || frame.pressed || frame.released;
-    const std::vector<RaycastResult> results =
-        present ? Raycast(frame.position) : std::vector<RaycastResult>{};
-    mPointer.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
-    mOverUI = !results.empty();
+    // The hits are looked for again only when the pointer or what the hits depend on changed: a UI change
+    // (the UI's own counter) or a root canvas mapped to the screen differently (a camera moved, a resize).
+    const bool canvasesMoved = RootCanvasesMoved();
+    if (active || present != mRaycastPresent || !mRaycastValid || SceneVersions::ui != mRaycastVersion ||
+        canvasesMoved) {
+        const std::vector<RaycastResult> results =
+            present ? Raycast(frame.position) : std::vector<RaycastResult>{};
+        mPointer.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+        mOverUI = !results.empty();
+        mRaycastValid = true;
+        mRaycastPresent = present;
+        mRaycastVersion = SceneVersions::ui;
+    }
     GameObject* over = mPointer.pointerCurrentRaycast.gameObject.get();
 
     HandleEnterExit(over);
@@ -255,6 +298,22 @@ void EventSystem::Process(const PointerFrame& frame) {
         HandleEnterExit(nullptr);
         mOverUI = false;
     }
+}
+
+bool EventSystem::RootCanvasesMoved() {
+    std::vector<CanvasPlacement> now;
+    for (Canvas* c : Canvas::ActiveCanvases())
+        if (c && !c->IsDestroying() && c->isActiveAndEnabled() && c->isRootCanvas())
+            now.push_back({c, c->worldToScreenMatrix(),
+                           c->gameObject()->parent() ? c->gameObject()->parent()->transform()->localToWorldMatrix()
+                                                     : Matrix4x4::identity()});
+    const bool moved = now.size() != mCanvases.size() ||
+                       !std::equal(now.begin(), now.end(), mCanvases.begin(), [](const auto& a, const auto& b) {
+                           return a.canvas == b.canvas && SameMatrix(a.worldToScreen, b.worldToScreen) &&
+                                  SameMatrix(a.parentToWorld, b.parentToWorld);
+                       });
+    mCanvases = std::move(now);
+    return moved;
 }
 
 void EventSystem::HandleEnterExit(GameObject* newEnter) {
@@ -393,6 +452,9 @@ void EventSystem::OnReset() {
     mDragThreshold = 10;
     mProcessing = true;
     mInputSeen = false;
+    mOwner = PointerOwner{};
+    mRaycastValid = false;
+    mCanvases.clear();
     PointerSource::Reset();
 }
 

@@ -5,7 +5,9 @@
 // up, click (only when released over the handler that took the press), and begin-drag/drag/end-drag
 // once the pointer has moved pixelDragThreshold pixels. It also keeps the selected object and hands
 // the keyboard's typed text to the focused input field. The pointer is the input module's mouse button 0
-// (touch 0), or the PointerSource while something feeds it. Use it through the static functions.
+// (touch 0) or the PointerSource, whichever changed last (the input module when both did). Use it
+// through the static functions.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,15 @@
 #include "engine/ui/RaycastResult.h"
 
 namespace engine {
+
+class Canvas;
+
+// Which pointer the event system reads, and what each source reported last.
+struct PointerOwner {
+    bool source = false;  // the pointer source, not the input module
+    Vector2 lastInputPosition;
+    PointerFrame lastSource;
+};
 
 class EventSystem : public EngineSystem {
 public:
@@ -52,6 +63,13 @@ private:
     void ProcessScroll(GameObject* over);
     void DeselectIfSelectionChanged(GameObject* over);
     void Select(GameObject* go);
+    // Whether the root canvases or their mapping to the screen changed since the last call.
+    bool RootCanvasesMoved();
+    struct CanvasPlacement {
+        const Canvas* canvas;
+        Matrix4x4 worldToScreen;
+        Matrix4x4 parentToWorld;
+    };
 
     PointerEventData mPointer;
     bool mHasPointer = false;
@@ -61,6 +79,12 @@ private:
     int mDragThreshold = 10;
     bool mProcessing = true;
     bool mInputSeen = false;
+    PointerOwner mOwner;
+    // What the last raycast saw: it is reused while nothing it depends on changed.
+    bool mRaycastValid = false;
+    bool mRaycastPresent = false;
+    uint64_t mRaycastVersion = 0;
+    std::vector<CanvasPlacement> mCanvases;
 };
 
 }  // namespace engine

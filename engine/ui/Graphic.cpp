@@ -43,6 +43,18 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) {
     bool ignoreParentGroups = false;
     for (GameObject* go = gameObject(); go; go = go->parent()) {
         bool lastLevel = false;
+        // Most levels hold no filter: a look without copying finds those and the sorting canvas.
+        bool hasFilter = false;
+        for (const auto& c : go->components()) {
+            if (c->IsDestroying()) continue;
+            if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && canvas->enabled() && canvas->overrideSorting())
+                lastLevel = true;
+            hasFilter = hasFilter || dynamic_cast<ICanvasRaycastFilter*>(c.get()) != nullptr;
+        }
+        if (!hasFilter) {
+            if (lastLevel) break;
+            continue;
+        }
         // Copy: a filter may add or remove components.
         std::vector<Ref<Component>> components;
         for (const auto& c : go->components()) components.emplace_back(c.get());

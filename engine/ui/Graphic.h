@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneVersions.h"
 #include "engine/render/Material.h"
 #include "engine/ui/UIMesh.h"
 
@@ -23,10 +24,16 @@ public:
     Color color() const { return mColor; }
     virtual void SetColor(Color c) { mColor = c; }
     bool raycastTarget() const { return mRaycastTarget; }
-    void SetRaycastTarget(bool v) { mRaycastTarget = v; }
+    void SetRaycastTarget(bool v) {
+        if (v != mRaycastTarget) ++SceneVersions::ui;
+        mRaycastTarget = v;
+    }
     // Insets of the hit area from the rectangle: left, bottom, right, top (negative values grow it).
     Vector4 raycastPadding() const { return mRaycastPadding; }
-    void SetRaycastPadding(Vector4 v) { mRaycastPadding = v; }
+    void SetRaycastPadding(Vector4 v) {
+        ++SceneVersions::ui;
+        mRaycastPadding = v;
+    }
     // The material set on the graphic (nullptr: the renderer's default UI material).
     Material* material() const { return mMaterial.get(); }
     void SetMaterial(Material* m) { mMaterial = Ref<Material>(m); }
@@ -53,7 +60,10 @@ public:
     // The pointer test after the rectangle test (see the class comment).
     bool Raycast(Vector2 screenPoint, Camera* eventCamera);
     // A test of this graphic's own (e.g. "only inside this hole"); empty removes it.
-    void SetHitFilter(std::function<bool(Vector2 screenPoint)> filter) { mHitFilter = std::move(filter); }
+    void SetHitFilter(std::function<bool(Vector2 screenPoint)> filter) {
+        ++SceneVersions::ui;
+        mHitFilter = std::move(filter);
+    }
     bool HasHitFilter() const { return static_cast<bool>(mHitFilter); }
 
     // Geometry in local space, with the graphic's own colours (see renderTint for the rest).

@@ -32,10 +32,16 @@ public:
     static void SetAlphaSampler(AlphaSampler sampler);
 
     Sprite* sprite() const { return mSprite.get(); }
-    void SetSprite(Sprite* s) { mSprite = Ref<Sprite>(s); }
+    void SetSprite(Sprite* s) {
+        ++SceneVersions::ui;  // a hit test on the sprite's pixels reads the new one
+        mSprite = Ref<Sprite>(s);
+    }
     // Shown instead of the sprite while set (state transitions).
     Sprite* overrideSprite() const { return mOverrideSprite.get(); }
-    void SetOverrideSprite(Sprite* s) { mOverrideSprite = Ref<Sprite>(s); }
+    void SetOverrideSprite(Sprite* s) {
+        if (s != mOverrideSprite.get()) ++SceneVersions::ui;
+        mOverrideSprite = Ref<Sprite>(s);
+    }
     Sprite* activeSprite() const { return mOverrideSprite ? mOverrideSprite.get() : mSprite.get(); }
 
     ImageType type() const { return mType; }
@@ -53,7 +59,10 @@ public:
     int fillOrigin() const { return mFillOrigin; }
     void SetFillOrigin(int v) { mFillOrigin = v; }
     float alphaHitTestMinimumThreshold() const { return mAlphaHitTestMinimumThreshold; }
-    void SetAlphaHitTestMinimumThreshold(float v) { mAlphaHitTestMinimumThreshold = v; }
+    void SetAlphaHitTestMinimumThreshold(float v) {
+        ++SceneVersions::ui;
+        mAlphaHitTestMinimumThreshold = v;
+    }
     float pixelsPerUnitMultiplier() const { return mPixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float v) { mPixelsPerUnitMultiplier = v > 0.01f ? v : 0.01f; }
 

@@ -25,6 +25,7 @@ ENGINE_REGISTER_TYPE(RectTransform) {
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
+    ++SceneVersions::ui;
     mAnchoredPosition = {v.x, v.y};
     mLocalPosition.z = v.z;
 }
@@ -32,6 +33,7 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
 Vector2 RectTransform::offsetMin() const { return mAnchoredPosition - Vector2::Scale(mSizeDelta, mPivot); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
+    ++SceneVersions::ui;
     Vector2 offset = v - offsetMin();
     mSizeDelta -= offset;
     mAnchoredPosition += Vector2::Scale(offset, Vector2::one() - mPivot);
@@ -42,6 +44,7 @@ Vector2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
+    ++SceneVersions::ui;
     Vector2 offset = v - offsetMax();
     mSizeDelta += offset;
     mAnchoredPosition += Vector2::Scale(offset, mPivot);
@@ -59,6 +62,21 @@ Rect RectTransform::rect() const {
     return {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
 }
 
+Rect RectTransform::RectIn(const Rect* parentRect) const {
+    const Vector2 parent = parentRect ? parentRect->size() : Vector2::zero();
+    const Vector2 size = Vector2::Scale(parent, mAnchorMax - mAnchorMin) + mSizeDelta;
+    return {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
+}
+
+Vector3 RectTransform::LocalPositionIn(const Rect* parentRect) const {
+    Vector2 p = mAnchoredPosition;
+    if (parentRect) {
+        const Vector2 anchor = mAnchorMin + Vector2::Scale(mAnchorMax - mAnchorMin, mPivot);
+        p += Vector2{parentRect->x + parentRect->width * anchor.x, parentRect->y + parentRect->height * anchor.y};
+    }
+    return {p.x, p.y, mLocalPosition.z};
+}
+
 Vector2 RectTransform::AnchorReferencePoint() const {
     const RectTransform* p = parentRect();
     if (!p) return Vector2::zero();
@@ -73,8 +91,10 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
+    const Vector2 anchored = Vector2(p.x, p.y) - AnchorReferencePoint();
+    if (!(anchored == mAnchoredPosition) || p.z != mLocalPosition.z) ++SceneVersions::ui;
     mLocalPosition = p;
-    mAnchoredPosition = Vector2(p.x, p.y) - AnchorReferencePoint();
+    mAnchoredPosition = anchored;
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {

@@ -14,25 +14,44 @@ class Canvas;
 class RectTransform : public Transform {
     ENGINE_TYPE(RectTransform, Transform)
 public:
+    RectTransform() { mUI = true; }
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     Vector2 anchorMin() const { return mAnchorMin; }
-    void SetAnchorMin(Vector2 v) { mAnchorMin = v; }
+    void SetAnchorMin(Vector2 v) {
+        if (!(v == mAnchorMin)) ++SceneVersions::ui;
+        mAnchorMin = v;
+    }
     Vector2 anchorMax() const { return mAnchorMax; }
-    void SetAnchorMax(Vector2 v) { mAnchorMax = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { mAnchorMin = min, mAnchorMax = max; }
+    void SetAnchorMax(Vector2 v) {
+        if (!(v == mAnchorMax)) ++SceneVersions::ui;
+        mAnchorMax = v;
+    }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        if (!(min == mAnchorMin) || !(max == mAnchorMax)) ++SceneVersions::ui;
+        mAnchorMin = min, mAnchorMax = max;
+    }
     // Changing the pivot keeps the anchored position, so the rectangle moves around the new pivot.
     Vector2 pivot() const { return mPivot; }
-    void SetPivot(Vector2 v) { mPivot = v; }
+    void SetPivot(Vector2 v) {
+        if (!(v == mPivot)) ++SceneVersions::ui;
+        mPivot = v;
+    }
     Vector2 anchoredPosition() const { return mAnchoredPosition; }
-    void SetAnchoredPosition(Vector2 v) { mAnchoredPosition = v; }
+    void SetAnchoredPosition(Vector2 v) {
+        if (!(v == mAnchoredPosition)) ++SceneVersions::ui;
+        mAnchoredPosition = v;
+    }
     Vector3 anchoredPosition3D() const {
         return {mAnchoredPosition.x, mAnchoredPosition.y, mLocalPosition.z};
     }
     void SetAnchoredPosition3D(Vector3 v);
     Vector2 sizeDelta() const { return mSizeDelta; }
-    void SetSizeDelta(Vector2 v) { mSizeDelta = v; }
+    void SetSizeDelta(Vector2 v) {
+        if (!(v == mSizeDelta)) ++SceneVersions::ui;
+        mSizeDelta = v;
+    }
     // Lower-left and upper-right corners relative to the lower-left and upper-right anchors.
     Vector2 offsetMin() const;
     void SetOffsetMin(Vector2 v);
@@ -54,6 +73,10 @@ public:
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 p) override;
 
+    // rect() and localPosition() with the parent's rectangle already worked out (nullptr when the parent
+    // is no RectTransform), for walks down a tree that would otherwise work out every parent again.
+    Rect RectIn(const Rect* parentRect) const;
+    Vector3 LocalPositionIn(const Rect* parentRect) const;
     // The parent as a RectTransform (nullptr when the parent is a plain transform or there is none).
     RectTransform* parentRect() const;
     // The parent's rectangle size; (0, 0) without a RectTransform parent.

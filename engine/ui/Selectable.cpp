@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneVersions.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentCast.h"
 #include "engine/ui/EventSystem.h"
@@ -178,8 +179,18 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::RefreshAll() {
-    std::vector<Ref<Selectable>> all(Registry().begin(), Registry().end());
-    for (const Ref<Selectable>& s : all)
+    // A selectable's state changes through its own calls and events, which apply it at once; what they
+    // cannot see is a canvas group above changing or the selectable moving under other groups. Only then
+    // is every state read again; otherwise only those not applied yet are.
+    static uint64_t groupsSeen = 0, parentingSeen = 0;
+    const bool groupsChanged = CanvasGroup::interactionVersion() != groupsSeen ||
+                               SceneVersions::parenting != parentingSeen;
+    groupsSeen = CanvasGroup::interactionVersion();
+    parentingSeen = SceneVersions::parenting;
+    std::vector<Ref<Selectable>> due;
+    for (Selectable* s : Registry())
+        if (!s->mApplied || groupsChanged) due.emplace_back(s);
+    for (const Ref<Selectable>& s : due)
         if (s && (!s->mApplied || s->currentSelectionState() != s->mAppliedState)) s->EvaluateAndTransition();
 }
 

@@ -528,3 +528,111 @@ TEST_F(UiEventsTest, TheInputModuleDrivesPointerAndKeyboard) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The window's mouse reaches both the input module and the pointer source; an input script and the
+// mouse buttons reach the input module alone. After the window's first mouse motion, events queued
+// through the input layer still press and click, and the mouse clicks as before.
+TEST_F(UiEventsTest, InputLayerEventsReachTheUIAfterTheWindowsMouseMoved) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    AddProbe(MakeImage("Left", canvas, {0, 0, 400, 400}));
+    AddProbe(MakeImage("Right", canvas, {600, 0, 400, 400}));
+
+    // The window reports the mouse at start-up, as SDL's first motion event does.
+    InputFeed::PointerMove(900, 900);
+    PointerSource::MoveTo({900, 900});
+    Engine::Tick(kStep);
+    EXPECT_TRUE(log.empty());
+
+    // A scripted tap on Left, through the input layer only.
+    InputFeed::PointerDown(200, 200);
+    Engine::Tick(kStep);
+    InputFeed::PointerUp(200, 200);
+    Engine::Tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"Left:enter", "Left:down", "Left:up", "Left:click"}));
+
+    // The window's mouse moves and clicks Right: it reaches both.
+    log.clear();
+    InputFeed::PointerMove(800, 200);
+    PointerSource::MoveTo({800, 200});
+    Engine::Tick(kStep);
+    InputFeed::PointerDown(800, 200);
+    PointerSource::Press({800, 200});
+    Engine::Tick(kStep);
+    InputFeed::PointerUp(800, 200);
+    PointerSource::Release({800, 200});
+    Engine::Tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"Left:exit", "Right:enter", "Right:down", "Right:up", "Right:click"}));
+
+    // And a scripted tap on Left again.
+    log.clear();
+    InputFeed::PointerDown(100, 100);
+    InputFeed::PointerUp(100, 100);
+    Engine::Tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"Right:exit", "Left:enter", "Left:down", "Left:up", "Left:click"}));
+}
+
+// The pointer stays still while the UI changes under it: a panel slides in, a sibling is shown over it,
+// that sibling is hidden, the panel's parent moves away. Each change enters and exits as a move would.
+TEST_F(UiEventsTest, AStillPointerEntersAndExitsWhatTheUIMovesUnderIt) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* holder = MakeRect("Holder", canvas, {0, 0, 1080, 1920});
+    GameObject* panel = MakeImage("Panel", holder, {600, 600, 200, 200});
+    AddProbe(panel);
+    MoveTo({100, 100});
+    EXPECT_TRUE(log.empty());
+
+    RectOf(panel)->SetAnchoredPosition({0, 0});
+    Engine::Tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"Panel:enter"}));
+
+    log.clear();
+    GameObject* cover = MakeImage("Cover", holder, {50, 50, 100, 100});
+    AddProbe(cover);
+    Engine::Tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"Panel:exit", "Cover:enter"}));
+
+    log.clear();
+    cover->SetActive(false);  // a hidden object hears nothing, its exit included
+    Engine::Tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"Panel:enter"}));
+
+    log.clear();
+    RectOf(holder)->SetAnchoredPosition({500, 0});
+    Engine::Tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"Panel:exit"}));
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+}
+
+// A button's state follows the canvas groups above it without an event of its own: it moves under a
+// group that allows no interaction, that group is switched off, then allows interaction again.
+TEST_F(UiEventsTest, AButtonReadsItsStateAgainWhenItMovesUnderAGroupOrAGroupChanges) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* locked = MakeRect("Locked", canvas, {0, 0, 1080, 1920});
+    auto* group = locked->AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    GameObject* go = MakeImage("Button", canvas, {100, 100, 200, 100});
+    auto* button = go->AddComponent<Button>();
+    Graphic* image = go->GetComponent<Image>();
+    const ColorBlock& colors = button->colors();
+    Engine::Tick(kStep);
+    EXPECT_EQ(image->tint(), colors.normalColor);
+
+    go->transform()->SetParent(locked->transform(), false);
+    Engine::Tick(kStep);
+    EXPECT_EQ(image->tint(), colors.disabledColor);
+    group->SetEnabled(false);
+    Engine::Tick(kStep);
+    EXPECT_EQ(image->tint(), colors.normalColor);
+    group->SetEnabled(true);
+    Engine::Tick(kStep);
+    EXPECT_EQ(image->tint(), colors.disabledColor);
+    group->SetInteractable(true);
+    Engine::Tick(kStep);
+    EXPECT_EQ(image->tint(), colors.normalColor);
+}
+
+}  // namespace
+}  // namespace engine

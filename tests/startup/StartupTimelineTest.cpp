@@ -98,6 +98,29 @@ INSTANTIATE_TEST_SUITE_P(Launches, StartupLaunchTest,
                                            LaunchCase{"Later", false, MMOUILoading::FillDuration}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The executable's record runs until the start-up is over, then the frames no longer look at the forms:
+// the start-up's steps are all there and a later scene change is not recorded.
+TEST_F(StartupTest, ARecordUntilTheStartUpIsOverStopsOnceTheMainStateIsUpAndKeepsItsSteps) {
+    StartupTimeline::Start(StartupTimeline::Until::StartUpOver);
+    engine::SceneManager::LoadScene("Start");
+    Frame();
+    DeviceLikeNativeInterface::FromThread(&DeviceLikeNativeInterface::DeliverInitSuccess);
+    ASSERT_GT(RunUntil(InitDone, 12.0f), 0);
+    EXPECT_TRUE(StartupTimeline::IsRecording()) << "the loading is over, the transition still runs";
+    ASSERT_GT(RunUntil([] { return !StartupTimeline::IsRecording(); }, 3.0f), 0);
+    EXPECT_EQ(State(), SceneState::Main);
+    EXPECT_FALSE(TransitionShown());
+    ASSERT_NE(StartupTimeline::Find(Event::StateEntered, "Main"), nullptr);
+    ASSERT_NE(StartupTimeline::Find(Event::FormClosed, "UITransition"), nullptr);
+    EXPECT_NE(StartupTimeline::Find(Event::FormShown, "UIMain"), nullptr);
+    const size_t kept = StartupTimeline::Entries().size();
+
+    Controller()->ChangeSceneState(SceneState::Game);
+    ASSERT_GT(RunUntil([] { return State() == SceneState::Game && !TransitionShown(); }, 3.0f), 0);
+    EXPECT_EQ(StartupTimeline::Entries().size(), kept);
+    EXPECT_EQ(StartupTimeline::Find(Event::SceneLoaded, "Game"), nullptr);
+}
+
 enum class Report { NoDevice, Success, Failure, FailureThenSuccess };
 const char* ReportName(Report report) {
     switch (report) {
