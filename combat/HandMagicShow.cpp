@@ -1,5 +1,6 @@
 #include "combat/HandMagicShow.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -27,11 +28,11 @@ void HandMagicShow::SetCurMagicActive(bool isActive, float time) {
         go->transform()->SetLocalScale(engine::Vector3::zero());
         engine::Tweens::Scale(go->transform(), 1.0f, time);
     } else {
-        engine::Ref<HandMagicShow> self(this);
-        engine::Tweens::Scale(go->transform(), 0.5f, time).OnComplete([self] {
-            HandMagicShow* h = self.get();
-            if (!h || h->curMagicIndex < 0 || h->curMagicIndex >= static_cast<int>(h->magicList.size())) return;
-            if (engine::GameObject* e = h->magicList[static_cast<size_t>(h->curMagicIndex)].get()) e->SetActive(false);
-        });
+        engine::Tweens::Scale(go->transform(), 0.5f, time)
+            .OnComplete(engine::BindAlive(this, [](HandMagicShow& h) {
+                if (h.curMagicIndex < 0 || h.curMagicIndex >= static_cast<int>(h.magicList.size())) return;
+                if (engine::GameObject* e = h.magicList[static_cast<size_t>(h.curMagicIndex)].get())
+                    e->SetActive(false);
+            }));
     }
 }

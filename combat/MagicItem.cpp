@@ -2,6 +2,7 @@
 
 #include "combat/MagicIconSprites.h"
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/AudioManager.h"
@@ -107,14 +108,11 @@ void MagicItem::ADTryUse() {
     AudioManager::PlayBtnClickAudio();
     ADHelper* ad = ADHelper::Instance();
     if (!ad) return;
-    engine::Ref<MagicItem> self(this);
-    ad->PlayRV(ORXRVPositionName::Get_Magic, [self] {
-        MagicItem* m = self.get();
-        if (!m) return;
-        if (engine::Button* b = m->Btn_LockTryUse.get()) b->gameObject()->SetActive(false);
+    ad->PlayRV(ORXRVPositionName::Get_Magic, engine::BindAlive(this, [](MagicItem& m) {
+        if (engine::Button* b = m.Btn_LockTryUse.get()) b->gameObject()->SetActive(false);
         // The reward opens the element for the level in play: the lock goes, the progress is not saved.
-        m->mTriedThisLevel = true;
-        if (engine::Text* label = m->text_Lock.get())
+        m.mTriedThisLevel = true;
+        if (engine::Text* label = m.text_Lock.get())
             if (engine::Transform* p = label->transform()->parent()) p->gameObject()->SetActive(false);
-    });
+    }));
 }

@@ -3,6 +3,7 @@
 #include "combat/MagicIconSprites.h"
 #include "combat/MagicItem.h"
 #include "combat/PlayerLogic.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -77,21 +78,19 @@ void MagicSelelct::SelectAnim(MagicItem* magicItem, std::function<void()> callba
     engine::Tween::Kill(icon->transform());
     icon->transform()->SetPosition(magicItem->transform()->position());
     SetMagicIcon(magicItem->skillType);
-    engine::Ref<MagicSelelct> self(this);
-    engine::Tweens::LocalMove(icon->transform(), engine::Vector3::zero(), 0.25f).OnComplete([self, callback] {
-        MagicSelelct* s = self.get();
-        if (!s) return;
-        if (engine::GameObject* sel = s->Img_Select.get()) sel->SetActive(true);
+    auto flyToHand = [callback](MagicSelelct& s) {
+        if (engine::GameObject* sel = s.Img_Select.get()) sel->SetActive(true);
         PlayerLogic* player = PlayerLogic::Instance();
-        HandMagicShow* hand = player ? (s->isLeft ? player->LeftHand : player->RightHand).get() : nullptr;
-        s->handPoint = hand ? hand->transform() : nullptr;
+        HandMagicShow* hand = player ? (s.isLeft ? player->LeftHand : player->RightHand).get() : nullptr;
+        s.handPoint = hand ? hand->transform() : nullptr;
         engine::Vector2 at;
-        if (!GetWord2UIPos(s->handPoint.get(), at)) return;
-        engine::Tweens::LocalMove(s->transform(), {at.x, at.y, 0}, 0.25f).OnComplete([self, callback] {
-            MagicSelelct* m = self.get();
-            if (!m) return;
-            engine::Tweens::Scale(m->transform(), 0.0f, 0.25f);
-            if (callback) callback();
-        });
-    });
+        if (!GetWord2UIPos(s.handPoint.get(), at)) return;
+        engine::Tweens::LocalMove(s.transform(), {at.x, at.y, 0}, 0.25f)
+            .OnComplete(engine::BindAlive(&s, [callback](MagicSelelct& m) {
+                engine::Tweens::Scale(m.transform(), 0.0f, 0.25f);
+                if (callback) callback();
+            }));
+    };
+    engine::Tweens::LocalMove(icon->transform(), engine::Vector3::zero(), 0.25f)
+        .OnComplete(engine::BindAlive(this, flyToHand));
 }

@@ -8,6 +8,7 @@
 #include "combat/CombatRandom.h"
 #include "combat/MapManager.h"
 #include "combat/NewSkillBase.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
@@ -149,23 +150,23 @@ void PlayReleaseAudio(const BlendSkillInfo& row) {
 }  // namespace
 
 void PlayerLogic::ReleaseBlendAfter(const BlendSkillInfo& SkillInfo, float d, BlendSpawn spawn) {
-    engine::Ref<PlayerLogic> self(this);
-    Utilities::SetByTime(d, [self] { if (self) self->PlayUISkillRelease(false); }, this);
+    Utilities::SetByTime(
+        d, engine::BindAlive(this, [](PlayerLogic& p) { p.PlayUISkillRelease(false); }), this);
     if (HandMagicShow* h = LeftHand.get()) h->SetCurMagicActive(false, d);
     if (HandMagicShow* h = RightHand.get()) h->SetCurMagicActive(false, d);
     Utilities::SetByTime(
         d,
-        [self, SkillInfo, spawn] {
-            PlayerLogic* p = self.get();
-            if (!p) return;
-            PlayReleaseAudio(SkillInfo);
-            engine::GameObject* templ = SkillInfo.skillTemplate.get();
-            if (!templ) {
-                engine::Log::Error(std::string(CombatConst::NoSkillTemplateText) + engine::EnumName(SkillInfo.skillType));
-                return;
-            }
-            spawn(*p, *templ, SkillInfo);
-        },
+        engine::BindAlive(this,
+                          [SkillInfo, spawn](PlayerLogic& p) {
+                              PlayReleaseAudio(SkillInfo);
+                              engine::GameObject* templ = SkillInfo.skillTemplate.get();
+                              if (!templ) {
+                                  engine::Log::Error(std::string(CombatConst::NoSkillTemplateText) +
+                                                     engine::EnumName(SkillInfo.skillType));
+                                  return;
+                              }
+                              spawn(p, *templ, SkillInfo);
+                          }),
         this);
 }
 
@@ -313,9 +314,10 @@ void PlayerLogic::ReleaseSkillMagic_1(int type_Left, int type_Right) {
     leftSkill = place(lt, LeftHand.get());
     rightSkill = place(rt, RightHand.get());
     PlayAnimMagic_1();
-    engine::Ref<PlayerLogic> self(this);
-    Timer::Creator(0.25f, [self] { if (self) self->SkillInit(self->leftSkill.get()); }, this);
-    Timer::Creator(0.5f, [self] { if (self) self->SkillInit(self->rightSkill.get()); }, this);
+    Timer::Creator(
+        0.25f, engine::BindAlive(this, [](PlayerLogic& p) { p.SkillInit(p.leftSkill.get()); }), this);
+    Timer::Creator(
+        0.5f, engine::BindAlive(this, [](PlayerLogic& p) { p.SkillInit(p.rightSkill.get()); }), this);
 }
 
 void PlayerLogic::ReleaseSkillMagic_2(int type) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "sdk/ADHelper.h"
@@ -27,30 +28,25 @@ void SkillProgress::SetData(int skillType) {
 
 void SkillProgress::SetPro(float endValue, float time) {
     const float target = (100.0f - endValue) / 100.0f;
-    engine::Ref<SkillProgress> self(this);
-    auto text = [self](float v) {
-        if (SkillProgress* s = self.get())
-            if (engine::Text* t = s->Tex_Pro.get()) t->SetText(std::to_string(RoundHalfEven(v)) + std::string(PercentSuffix));
-    };
+    auto text = engine::BindAlive(this, [](SkillProgress& s, float v) {
+        if (engine::Text* t = s.Tex_Pro.get())
+            t->SetText(std::to_string(RoundHalfEven(v)) + std::string(PercentSuffix));
+    });
     engine::Image* pro = Img_Pro.get();
     const float from = pro ? pro->fillAmount() : 1.0f;
-    engine::Tween::Float(from, target, time, [self, text](float f) {
-        SkillProgress* s = self.get();
-        if (!s) return;
-        if (engine::Image* img = s->Img_Pro.get()) {
-            img->SetFillAmount(f);
-            text((1.0f - img->fillAmount()) * 100.0f);
-        }
-    })
+    engine::Tween::Float(from, target, time, engine::BindAlive(this, [text](SkillProgress& s, float f) {
+                             if (engine::Image* img = s.Img_Pro.get()) {
+                                 img->SetFillAmount(f);
+                                 text((1.0f - img->fillAmount()) * 100.0f);
+                             }
+                         }))
         .SetTarget(this)
-        .OnComplete([self, text, target] {
-            SkillProgress* s = self.get();
-            if (!s) return;
+        .OnComplete(engine::BindAlive(this, [text, target](SkillProgress& s) {
             text((1.0f - target) * 100.0f);
             if (target > 0) return;
             if (ADHelper* ad = ADHelper::Instance()) ad->ShowTip(std::string(UnlockedTip));
-            if (s->magicIndex + 1 <= 5) UserInfo::SetAcquiredMagic(s->magicIndex + 1, 0);
-        });
+            if (s.magicIndex + 1 <= 5) UserInfo::SetAcquiredMagic(s.magicIndex + 1, 0);
+        }));
 }
 
 void SkillProgress::SetActive(bool isActive) { gameObject()->SetActive(isActive); }

@@ -1,5 +1,6 @@
 #include "framework/BaseUIForm.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -47,12 +48,7 @@ void BaseUIForm::BindBtn(engine::Button* btn, std::function<void()> callback) {
                             _UIName);
         return;
     }
-    engine::Ref<BaseUIForm> self(this);
-    btn->onClick.AddListener(
-        [self] {
-            if (BaseUIForm* form = self.get()) form->PlayBtnClickAudio();
-        },
-        this);
+    btn->onClick.AddListener(engine::BindAlive(this, &BaseUIForm::PlayBtnClickAudio), this);
     btn->onClick.AddListener(
         [callback = std::move(callback)] {
             if (callback) callback();

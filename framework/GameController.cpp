@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -83,10 +84,7 @@ void GameController::Awake() {
 
 void GameController::SdkInit() {
     mIsSdkInitRequested = true;
-    engine::Ref<GameController> self(this);
-    auto init = [self] {
-        if (GameController* controller = self.get()) controller->Init();
-    };
+    auto init = engine::BindAlive(this, &GameController::Init);
     if (ISceneFlow* flow = ISceneFlow::Installed())
         flow->InitSdk(init);
     else

@@ -1,5 +1,6 @@
 #include "framework/HpStateBar.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -38,17 +39,15 @@ void HpStateBar::RefreshHP(float pToRatio) {
     if (engine::Image* cur = mImgCurrent.get()) cur->SetFillAmount(pToRatio);
     if (engine::Image* stay = mImgStay.get()) {
         engine::Tween::Kill(stay);
-        engine::Ref<HpStateBar> self(this);
         auto tween = engine::Tweens::FillAmount(stay, pToRatio, 0.3f);
-        if (pToRatio < 0.0001f) tween.OnComplete([self] { if (HpStateBar* s = self.get()) s->FadeOut(); });
+        if (pToRatio < 0.0001f) tween.OnComplete(engine::BindAlive(this, &HpStateBar::FadeOut));
     }
     if (engine::CanvasGroup* g = mCanvasGroup.get(); g && g->alpha() < 0.0001f) engine::Tweens::Fade(g, 1.0f, 0.3f);
 }
 
 void HpStateBar::FadeOut() {
-    engine::Ref<HpStateBar> self(this);
     if (engine::CanvasGroup* g = mCanvasGroup.get())
-        engine::Tweens::Fade(g, 0.0f, 0.3f).OnComplete([self] { if (HpStateBar* s = self.get()) s->Destroy(); });
+        engine::Tweens::Fade(g, 0.0f, 0.3f).OnComplete(engine::BindAlive(this, &HpStateBar::Destroy));
     else
         Destroy();
 }

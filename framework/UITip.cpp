@@ -1,5 +1,6 @@
 #include "framework/UITip.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenTargets.h"
@@ -53,14 +54,11 @@ void UITip::FlyTo(engine::Graphic* graphic) {
     engine::Transform* node = graphic->transform();
     const float y0 = node->position().y;
     mySequence.Kill(false);
-    engine::Ref<UITip> self(this);
     mySequence = engine::Sequence::Create();
     mySequence.Append(engine::Tweens::MoveY(node, y0 + moveValue1, 0.5f))
         .Join(engine::Tweens::ColorTo(graphic, engine::Color(c.r, c.g, c.b, 1), 0.5f))
         .AppendInterval(1.0f)
         .Append(engine::Tweens::MoveY(node, y0 + moveValue2, 0.5f))
         .Join(engine::Tweens::ColorTo(graphic, engine::Color(c.r, c.g, c.b, 0), 0.5f))
-        .OnComplete([self] {
-            if (UITip* tip = self.get()) tip->CloseUIForm();
-        });
+        .OnComplete(engine::BindAlive(this, &UITip::CloseUIForm));
 }

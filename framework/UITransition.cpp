@@ -1,5 +1,6 @@
 #include "framework/UITransition.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenTargets.h"
 #include "framework/NodeHelp.h"
@@ -35,23 +36,20 @@ engine::Image* UITransition::Restart(engine::Color start) {
 void UITransition::FadeIn() {
     engine::Image* image = Restart(engine::Color(0, 0, 0, 0));
     if (!image) return;
-    engine::Ref<UITransition> self(this);
-    engine::Tweens::Fade(image, 1.0f, transitionTime).OnComplete([self] {
-        UITransition* form = self.get();
-        if (!form || !form->DelFadeInDone) return;
-        auto done = form->DelFadeInDone;  // the handler may replace itself
-        done();
-    });
+    engine::Tweens::Fade(image, 1.0f, transitionTime)
+        .OnComplete(engine::BindAlive(this, [](UITransition& form) {
+            if (!form.DelFadeInDone) return;
+            auto done = form.DelFadeInDone;  // the handler may replace itself
+            done();
+        }));
 }
 
 void UITransition::FadeOut() {
     engine::Image* image = Restart(engine::Color(0, 0, 0, 1));
     if (!image) return;
-    engine::Ref<UITransition> self(this);
-    engine::Tweens::Fade(image, 0.0f, transitionTime).OnComplete([self] {
-        UITransition* form = self.get();
-        if (!form) return;
-        form->CloseUIForm();
-        if (auto done = form->DelFadeOutDone) done();
-    });
+    engine::Tweens::Fade(image, 0.0f, transitionTime)
+        .OnComplete(engine::BindAlive(this, [](UITransition& form) {
+            form.CloseUIForm();
+            if (auto done = form.DelFadeOutDone) done();
+        }));
 }

@@ -1,5 +1,6 @@
 #include "lines/AnimatorPlay.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics2d/Collider2D.h"
@@ -30,8 +31,5 @@ void AnimatorPlay::OnStart() {
         a->SetTrigger(animTriggerStr);
     else
         engine::Log::Format(engine::LogLevel::Warning, NoAnimatorText, gameObject()->name());
-    engine::Ref<AnimatorPlay> self(this);
-    Timer::Creator(delayTime, [self] {
-        if (AnimatorPlay* gadget = self.get()) gadget->ColliderTriggerActive(false);
-    });
+    Timer::Creator(delayTime, engine::BindAlive(this, [](AnimatorPlay& g) { g.ColliderTriggerActive(false); }));
 }

@@ -1,5 +1,6 @@
 #include "lines/GuideStep.h"
 
+#include "engine/core/BindAlive.h"
 #include "framework/UIManager.h"
 #include "framework/Utilities.h"
 
@@ -15,13 +16,7 @@ ENGINE_REGISTER_TYPE(GuideStep) {
 void GuideStep::Start() {
     guideCanvas = engine::Ref<engine::Canvas>(UIManager::GetInstance()->UICanvas());
     guideController = engine::Ref<GuideController>(GetComponentInParent<GuideController>(true));
-    engine::Ref<GuideStep> self(this);
-    Utilities::SetByTime(
-        FrameDelay,
-        [self] {
-            if (GuideStep* step = self.get()) step->FrameTarget();
-        },
-        this);
+    Utilities::SetByTime(FrameDelay, engine::BindAlive(this, &GuideStep::FrameTarget), this);
 }
 
 void GuideStep::FrameTarget() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 
 ENGINE_REGISTER_TYPE(MMOAPIRequestManager) {}
@@ -11,10 +12,7 @@ void MMOAPIRequestManager::Send(const MMORequestBase& request, MMOAPIRequestUnit
                                 std::function<void(int)> onError) {
     MMOAPIRequestUnit* unit = gameObject()->AddComponent<MMOAPIRequestUnit>();
     mUnits.emplace_back(unit);
-    engine::Ref<MMOAPIRequestManager> self(this);
-    unit->DelOver = [self](MMOAPIRequestUnit* over) {
-        if (self) self->OnRequestOver(over);
-    };
+    unit->DelOver = engine::BindAlive(this, &MMOAPIRequestManager::OnRequestOver);
     unit->SendRequest(request.RequestJson(), request.RequestURL(), request.APIName(), std::move(decode),
                       std::move(onError));
 }

@@ -1,5 +1,6 @@
 #include "rewards/MMOBtns.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "rewards/MMOConstConfig.h"
@@ -21,16 +22,10 @@ void MMOBtns::Awake() { Bind(); }
 void MMOBtns::Bind() {
     if (mIsBound) return;
     mIsBound = true;
-    engine::Ref<MMOBtns> self(this);
-    if (mBtnOutcoin) mBtnOutcoin->onClick.AddListener([self] {
-        if (self) self->OnClickOutcoin();
-    });
-    if (mBtnSkin) mBtnSkin->onClick.AddListener([self] {
-        if (self) self->OnClickSkin();
-    });
-    if (mBtnInvitationCode) mBtnInvitationCode->onClick.AddListener([self] {
-        if (self) self->OnClickInvitationCode();
-    });
+    if (mBtnOutcoin) mBtnOutcoin->onClick.AddListener(engine::BindAlive(this, &MMOBtns::OnClickOutcoin));
+    if (mBtnSkin) mBtnSkin->onClick.AddListener(engine::BindAlive(this, &MMOBtns::OnClickSkin));
+    if (mBtnInvitationCode)
+        mBtnInvitationCode->onClick.AddListener(engine::BindAlive(this, &MMOBtns::OnClickInvitationCode));
 }
 
 bool MMOBtns::mIsInvitable() const {

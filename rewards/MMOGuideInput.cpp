@@ -1,5 +1,6 @@
 #include "rewards/MMOGuideInput.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "rewards/MMOModule.h"
@@ -9,12 +10,7 @@ ENGINE_REGISTER_TYPE(MMOGuideInput) { t.Field("mIptUsername", &MMOGuideInput::mI
 
 void MMOGuideInput::Awake() {
     if (!mIptUsername) return;
-    engine::Ref<MMOGuideInput> self(this);
-    mIptUsername->onEndEdit.AddListener(
-        [self](std::string text) {
-            if (self) self->OnInputEnd(text);
-        },
-        this);
+    mIptUsername->onEndEdit.AddListener(engine::BindAlive(this, &MMOGuideInput::OnInputEnd), this);
 }
 
 void MMOGuideInput::OnEnable() {

@@ -1,5 +1,6 @@
 #include "rewards/MMOGuideTap.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -13,12 +14,7 @@ ENGINE_REGISTER_TYPE(MMOGuideTap) {
 
 void MMOGuideTap::Awake() {
     if (!mBtnExcute) return;
-    engine::Ref<MMOGuideTap> self(this);
-    mBtnExcute->onClick.AddListener(
-        [self] {
-            if (self) self->OnClickExcute();
-        },
-        this);
+    mBtnExcute->onClick.AddListener(engine::BindAlive(this, &MMOGuideTap::OnClickExcute), this);
 }
 
 void MMOGuideTap::OnEnable() { EnableStep(); }

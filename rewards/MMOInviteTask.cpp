@@ -60,9 +60,9 @@ void MMOInviteTask::Awake() {
     };
     bind(mBtnProgress, engine::BindAlive(this, &MMOInviteTask::OpenProgress));
     bind(mBtnProgress2, engine::BindAlive(this, &MMOInviteTask::OpenProgress));
-    bind(mBtnHelp, [self] {
-        if (MMOUIManager* m = MMOUIManager::Of(self.get())) m->OpenUI<MMOUIInviteHelp>();
-    });
+    bind(mBtnHelp, engine::BindAlive(this, [](MMOInviteTask& task) {
+        if (MMOUIManager* m = MMOUIManager::Of(&task)) m->OpenUI<MMOUIInviteHelp>();
+    }));
     bind(mBtnShare, [self] {
         if (MMOUIManager* m = MMOUIManager::Of(self.get())) m->OpenUI<MMOUIInviteCode>();
         MMOInnerSDKManager::Instance()->LogInviteAction(std::string(ShareOpenedValue));

@@ -1,5 +1,6 @@
 #include "rewards/MMOMovie.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -11,12 +12,7 @@ ENGINE_REGISTER_TYPE(MMOMovie) {
 
 void MMOMovie::Awake() {
     if (!mBtnSkip) return;
-    engine::Ref<MMOMovie> self(this);
-    mBtnSkip->onClick.AddListener(
-        [self] {
-            if (self) self->Over();
-        },
-        this);
+    mBtnSkip->onClick.AddListener(engine::BindAlive(this, &MMOMovie::Over), this);
 }
 
 void MMOMovie::Init() {

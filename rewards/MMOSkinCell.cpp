@@ -1,5 +1,6 @@
 #include "rewards/MMOSkinCell.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -29,15 +30,14 @@ engine::Button* MMOSkinCell::WatchAdButton() const { return mBtnWatchAd.get(); }
 void MMOSkinCell::Awake() {
     if (mIsBound) return;
     mIsBound = true;
-    engine::Ref<MMOSkinCell> self(this);
     if (mBtnRedeem)
-        mBtnRedeem->onClick.AddListener([self] {
-            if (self && self->DelRedeem) self->DelRedeem(self->Index);
-        });
+        mBtnRedeem->onClick.AddListener(engine::BindAlive(this, [](MMOSkinCell& cell) {
+            if (cell.DelRedeem) cell.DelRedeem(cell.Index);
+        }));
     if (mBtnWatchAd)
-        mBtnWatchAd->onClick.AddListener([self] {
-            if (self && self->DelWatchRV) self->DelWatchRV(self->Index);
-        });
+        mBtnWatchAd->onClick.AddListener(engine::BindAlive(this, [](MMOSkinCell& cell) {
+            if (cell.DelWatchRV) cell.DelWatchRV(cell.Index);
+        }));
 }
 
 void MMOSkinCell::ConfigSkin(const MMODataSkin& pData) {

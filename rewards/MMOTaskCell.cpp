@@ -106,16 +106,16 @@ void MMOTaskCell::ConfigTask(const MMOTaskRecord& pTaskRecord) {
     }
     RefreshProgress();
     if (pTaskRecord.TaskType == MMOTaskType::ServerRank) {
-        engine::Ref<MMOTaskCell> self(this);
         const std::string recordID = pTaskRecord.RecordID;
         MMOAPIRequestManager::Instance()->SendRequest<MMORequestQueryRank, MMORespondQueryRank>(
-            MMORequestQueryRank(), [self, recordID](MMORespondQueryRank answer) {
-                if (!self || self->mTaskRecord.RecordID != recordID) return;
+            MMORequestQueryRank(),
+            engine::BindAlive(this, [recordID](MMOTaskCell& cell, MMORespondQueryRank answer) {
+                if (cell.mTaskRecord.RecordID != recordID) return;
                 auto data = MMOUserData::Instance();
-                const std::string key = self->mTaskRecord.RecordKey();
+                const std::string key = cell.mTaskRecord.RecordKey();
                 if (data->TaskValueDic().count(key)) data->SetTaskValue(key, answer.MyRank());
-                self->RefreshProgress();
-            });
+                cell.RefreshProgress();
+            }));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/BindAlive.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -30,13 +31,8 @@ int MMOUIBonusGeneral::DrawBonus(int pDiamond) {
 
 void MMOUIBonusGeneral::OnInit() {
     MMOUIPop::OnInit();
-    engine::Ref<MMOUIBonusGeneral> self(this);
-    BindBtn(mBtnAd.get(), [self] {
-        if (self) self->OnClickAd();
-    });
-    BindBtn(mBtnNo.get(), [self] {
-        if (self) self->OnClickNo();
-    });
+    BindBtn(mBtnAd.get(), engine::BindAlive(this, &MMOUIBonusGeneral::OnClickAd));
+    BindBtn(mBtnNo.get(), engine::BindAlive(this, &MMOUIBonusGeneral::OnClickNo));
 }
 
 void MMOUIBonusGeneral::OnOpen() {
@@ -94,10 +90,8 @@ void MMOUIBonusGeneral::SetButtons(bool pEnabled) {
 }
 
 void MMOUIBonusGeneral::OnClickAd() {
-    engine::Ref<MMOUIBonusGeneral> self(this);
-    MMOAgentManager::Instance()->ShowRV(GetRVPosStr(), [self](bool ok) {
-        if (self) self->WatchResult(ok);
-    });
+    MMOAgentManager::Instance()->ShowRV(GetRVPosStr(),
+                                        engine::BindAlive(this, &MMOUIBonusGeneral::WatchResult));
 }
 
 void MMOUIBonusGeneral::WatchResult(bool pOk) {

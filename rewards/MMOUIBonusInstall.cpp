@@ -1,5 +1,6 @@
 #include "rewards/MMOUIBonusInstall.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -19,13 +20,8 @@ ENGINE_REGISTER_TYPE(MMOUIBonusInstall) {
 
 void MMOUIBonusInstall::OnInit() {
     MMOUIPop::OnInit();
-    engine::Ref<MMOUIBonusInstall> self(this);
-    BindBtn(mBtnYes.get(), [self] {
-        if (self) self->OnClickYes();
-    });
-    BindBtn(mBtnNo.get(), [self] {
-        if (self) self->OnClickNo();
-    });
+    BindBtn(mBtnYes.get(), engine::BindAlive(this, &MMOUIBonusInstall::OnClickYes));
+    BindBtn(mBtnNo.get(), engine::BindAlive(this, &MMOUIBonusInstall::OnClickNo));
 }
 
 void MMOUIBonusInstall::OnOpen() {
@@ -51,10 +47,8 @@ void MMOUIBonusInstall::SetButtons(bool pEnabled) {
 }
 
 void MMOUIBonusInstall::OnClickYes() {
-    engine::Ref<MMOUIBonusInstall> self(this);
-    MMOAgentManager::Instance()->ShowRV(std::string(Placement), [self](bool ok) {
-        if (self) self->WatchResult(ok);
-    });
+    MMOAgentManager::Instance()->ShowRV(std::string(Placement),
+                                        engine::BindAlive(this, &MMOUIBonusInstall::WatchResult));
 }
 
 void MMOUIBonusInstall::WatchResult(bool pOk) {

@@ -1,5 +1,6 @@
 #include "rewards/MMOUIBubble.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTargets.h"
@@ -16,10 +17,7 @@ engine::RectTransform* MMOUIBubble::Bubble() const { return mRctBubble.get(); }
 engine::Button* MMOUIBubble::BubbleButton() const { return mBtnBubble.get(); }
 
 void MMOUIBubble::OnInit() {
-    engine::Ref<MMOUIBubble> self(this);
-    BindBtn(mBtnBubble.get(), [self] {
-        if (self) self->OnClickBubble();
-    });
+    BindBtn(mBtnBubble.get(), engine::BindAlive(this, &MMOUIBubble::OnClickBubble));
 }
 
 void MMOUIBubble::OnOpen() {
@@ -29,12 +27,9 @@ void MMOUIBubble::OnOpen() {
     const float x0 = static_cast<float>(MMOUtils::RandomInt(-370, 369));
     const float x1 = static_cast<float>(MMOUtils::RandomInt(-370, 369));
     mRctBubble->SetAnchoredPosition(engine::Vector2(x0, -EdgeY));
-    engine::Ref<MMOUIBubble> self(this);
     engine::Tweens::AnchorPos(mRctBubble.get(), engine::Vector2(x1, EdgeY), FlightSeconds)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            if (self) self->Close();
-        });
+        .OnComplete(engine::BindAlive(this, &MMOUIBubble::Close));
 }
 
 void MMOUIBubble::OnClickBubble() {

@@ -1,5 +1,6 @@
 #include "rewards/MMOUIFirstFill.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "rewards/MMOAPIRequestManager.h"
@@ -30,13 +31,8 @@ std::string MMOUIFirstFill::CleanName(std::string_view typed) {
 
 void MMOUIFirstFill::OnInit() {
     MMOUIPop::OnInit();
-    engine::Ref<MMOUIFirstFill> self(this);
-    BindBtn(mBtnSubmit.get(), [self] {
-        if (self) self->OnClickSubmit();
-    });
-    BindBtn(mBtnLater.get(), [self] {
-        if (self) self->OnClickLater();
-    });
+    BindBtn(mBtnSubmit.get(), engine::BindAlive(this, &MMOUIFirstFill::OnClickSubmit));
+    BindBtn(mBtnLater.get(), engine::BindAlive(this, &MMOUIFirstFill::OnClickLater));
 }
 
 void MMOUIFirstFill::OnOpen() {

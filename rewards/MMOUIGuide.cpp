@@ -1,5 +1,6 @@
 #include "rewards/MMOUIGuide.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "rewards/MMOModule.h"
 #include "rewards/MMOUIManager.h"
@@ -11,12 +12,9 @@ ENGINE_REGISTER_TYPE(MMOUIGuide) { t.Operation("DelayShowStep", &MMOUIGuide::Del
 void MMOUIGuide::OnInit() {
     MMOUIBase::OnInit();
     mSteps.clear();
-    engine::Ref<MMOUIGuide> self(this);
     for (MMOGuideStep* step : MMOUIManager::GetChildList<MMOGuideStep>(transform())) {
         if (!step) continue;
-        step->DelExcute = [self] {
-            if (self) self->OnStepExcute();
-        };
+        step->DelExcute = engine::BindAlive(this, &MMOUIGuide::OnStepExcute);
         mSteps.emplace_back(step);
     }
 }

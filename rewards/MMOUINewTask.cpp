@@ -1,5 +1,6 @@
 #include "rewards/MMOUINewTask.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,10 +18,7 @@ ENGINE_REGISTER_TYPE(MMOUINewTask) {
 
 void MMOUINewTask::OnInit() {
     MMOUIPop::OnInit();
-    engine::Ref<MMOUINewTask> self(this);
-    BindBtn(mBtnOK.get(), [self] {
-        if (self) self->PopOut();
-    });
+    BindBtn(mBtnOK.get(), engine::BindAlive(this, &MMOUINewTask::PopOut));
 }
 
 void MMOUINewTask::ConfigInfo(const std::string& pContent, MMOTaskType pType) {

@@ -1,5 +1,6 @@
 #include "rewards/MMOUIPop.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/tween/Tweens.h"
@@ -16,10 +17,7 @@ void MMOUIPop::OnInit() {
     MMOUIBase::OnInit();
     if (mCvsBg) mRctPanel = mCvsBg->GetComponent<engine::RectTransform>();
     if (mBtnClose) {
-        engine::Ref<MMOUIPop> self(this);
-        BindBtn(mBtnClose.get(), [self] {
-            if (self) self->PopOut();
-        });
+        BindBtn(mBtnClose.get(), engine::BindAlive(this, &MMOUIPop::PopOut));
     }
 }
 
@@ -41,11 +39,8 @@ void MMOUIPop::PopOut() {
     }
     engine::Tween::Kill(mCvsBg.get());
     engine::Tween::Kill(mRctPanel.get());
-    engine::Ref<MMOUIPop> self(this);
     engine::Tweens::Fade(mCvsBg.get(), 0.0f, PopDuration);
     engine::Tweens::Scale(mRctPanel.get(), 0.0f, PopDuration)
         .SetEase(engine::Ease::InBack)
-        .OnComplete([self] {
-            if (self) self->Close();
-        });
+        .OnComplete(engine::BindAlive(this, &MMOUIPop::Close));
 }

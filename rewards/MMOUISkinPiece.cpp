@@ -1,5 +1,6 @@
 #include "rewards/MMOUISkinPiece.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -32,13 +33,8 @@ ENGINE_REGISTER_TYPE(MMOUISkinPiece) {
 }
 
 void MMOUISkinPiece::OnInit() {
-    engine::Ref<MMOUISkinPiece> self(this);
-    BindBtn(mBtnDouble.get(), [self] {
-        if (self) self->OnClickDouble();
-    });
-    BindBtn(mBtnClaim.get(), [self] {
-        if (self) self->OnClickClaim();
-    });
+    BindBtn(mBtnDouble.get(), engine::BindAlive(this, &MMOUISkinPiece::OnClickDouble));
+    BindBtn(mBtnClaim.get(), engine::BindAlive(this, &MMOUISkinPiece::OnClickClaim));
 }
 
 void MMOUISkinPiece::SetButtons(bool pEnabled) {
@@ -90,10 +86,8 @@ void MMOUISkinPiece::ConfigSkin(const MMODataSkin& pData, int pAddCount) {
 }
 
 void MMOUISkinPiece::OnClickDouble() {
-    engine::Ref<MMOUISkinPiece> self(this);
-    MMOAgentManager::Instance()->ShowRV(std::string(DoublePlacement), [self](bool ok) {
-        if (self) self->DoubleGet(ok);
-    });
+    MMOAgentManager::Instance()->ShowRV(std::string(DoublePlacement),
+                                        engine::BindAlive(this, &MMOUISkinPiece::DoubleGet));
 }
 
 void MMOUISkinPiece::DoubleGet(bool pOk) {
@@ -114,18 +108,15 @@ void MMOUISkinPiece::OnClickClaim() {
 void MMOUISkinPiece::Collect() {
     mIsCollecting = true;
     SetButtons(false);
-    engine::Ref<MMOUISkinPiece> self(this);
     engine::Sequence seq = engine::Sequence::Create();
     if (mTsfCard) seq.Insert(0.0f, engine::Tweens::Scale(mTsfCard.get(), 0.2f, 0.5f).SetEase(engine::Ease::InBack));
     if (mTsfHead) seq.Insert(0.0f, engine::Tweens::Scale(mTsfHead.get(), 0.0f, 0.3f).SetEase(engine::Ease::InBack));
     if (mTsfBtns) seq.Insert(0.0f, engine::Tweens::Scale(mTsfBtns.get(), 0.0f, 0.3f).SetEase(engine::Ease::InBack));
-    seq.InsertCallback(0.5f, [self] {
-        if (self && self->mGobSkin) self->mGobSkin->SetActive(true);
-    });
+    seq.InsertCallback(0.5f, engine::BindAlive(this, [](MMOUISkinPiece& form) {
+        if (form.mGobSkin) form.mGobSkin->SetActive(true);
+    }));
     if (mTsfCard && mGobSkin)
         seq.Insert(0.5f, engine::Tweens::Jump(mTsfCard.get(), mGobSkin->transform()->position(), 100.0f, 1, 0.8f));
     if (mTsfCard) seq.Insert(1.3f, engine::Tweens::Scale(mTsfCard.get(), 0.0f, 0.3f));
-    seq.InsertCallback(CollectSeconds, [self] {
-        if (self) self->Close();
-    });
+    seq.InsertCallback(CollectSeconds, engine::BindAlive(this, &MMOUISkinPiece::Close));
 }

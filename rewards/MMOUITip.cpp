@@ -1,5 +1,6 @@
 #include "rewards/MMOUITip.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,10 +23,9 @@ void MMOUITip::OnOpen() {
     engine::Tweens::Fade(mCvsBg.get(), 1.0f, 0.3f);
     engine::Tweens::AnchorPosY(mRctBg.get(), 100.0f, 0.3f);
     engine::Tweens::Fade(mCvsBg.get(), 0.0f, 0.3f).SetDelay(1.3f);
-    engine::Ref<MMOUITip> self(this);
-    engine::Tweens::AnchorPosY(mRctBg.get(), -100.0f, 0.3f).SetDelay(1.3f).OnComplete([self] {
-        if (self) self->Close();
-    });
+    engine::Tweens::AnchorPosY(mRctBg.get(), -100.0f, 0.3f)
+        .SetDelay(1.3f)
+        .OnComplete(engine::BindAlive(this, &MMOUITip::Close));
 }
 
 void MMOUITip::SetTip(const std::string& pTipStr) {

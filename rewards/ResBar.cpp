@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -19,10 +20,9 @@ ENGINE_REGISTER_TYPE(ResBar) {
 
 void ResBar::InitBar(int pRes, bool pShowOutcoin, engine::Camera* pMainCam, engine::Camera* pUICam) {
     if (mResShower) {
-        engine::Ref<ResBar> self(this);
-        mResShower->DelResRefresh = [self] {
-            if (self && self->DelResRefresh) self->DelResRefresh();
-        };
+        mResShower->DelResRefresh = engine::BindAlive(this, [](ResBar& bar) {
+            if (bar.DelResRefresh) bar.DelResRefresh();
+        });
         mResShower->Init(pMainCam, pUICam);
         mResShower->RefreshRes(pRes);
     }

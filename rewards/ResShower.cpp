@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
@@ -116,16 +117,15 @@ void ResShower::FlyRes(engine::Vector3 pWorldPos, int pFlyCount, int pCoinCount,
     }
     // Counting: per-step share of the coins, the last step lands on the final value.
     const int perStep = pFlyCount < pCoinCount ? pCoinCount / pFlyCount : 1;
-    engine::Ref<ResShower> self(this);
     for (int k = 0; k < pFlyCount; ++k) {
         const bool last = k == pFlyCount - 1;
-        engine::Tween::DelayedCall(1.0f + static_cast<float>(k) * pFlyDelta, [self, last, perStep] {
-            if (!self) return;
-            if (last)
-                self->RefreshRes(self->mFinalCount);
-            else
-                self->AddCoins(perStep);
-        });
+        engine::Tween::DelayedCall(1.0f + static_cast<float>(k) * pFlyDelta,
+                                   engine::BindAlive(this, [last, perStep](ResShower& shower) {
+                                       if (last)
+                                           shower.RefreshRes(shower.mFinalCount);
+                                       else
+                                           shower.AddCoins(perStep);
+                                   }));
     }
 }
 

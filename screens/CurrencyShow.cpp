@@ -4,6 +4,7 @@
 #include <numbers>
 #include <random>
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Sequence.h"
@@ -63,7 +64,6 @@ void CurrencyShow::ShowAnim(engine::Vector3 startPos, engine::Vector3 targetPos,
         const float d = 0.1f + static_cast<float>(i) / n;
 
         CurrencyFlyItem item{engine::Ref<engine::Transform>(icon), counter};
-        engine::Ref<CurrencyShow> self(this);
         engine::Sequence sequence = engine::Sequence::Create();
         sequence.Append(engine::Tweens::Move(icon, pos + offset, 0.25f).SetEase(engine::Ease::InCubic))
             .Append(engine::Tweens::Move(icon, pos + offset * 1.1f, d).SetEase(engine::Ease::Linear))
@@ -71,9 +71,7 @@ void CurrencyShow::ShowAnim(engine::Vector3 startPos, engine::Vector3 targetPos,
             .Insert(d + 0.25f, engine::Tweens::LocalRotate(icon, engine::Vector3::zero(), 0.5f))
             .Insert(d + 0.5f, engine::Tweens::Scale(icon, endScale, 0.5f))
             .SetTarget(icon)
-            .OnComplete([self, item] {
-                if (CurrencyShow* show = self.get()) show->OnItemArrived(item);
-            });
+            .OnComplete(engine::BindAlive(this, [item](CurrencyShow& show) { show.OnItemArrived(item); }));
     }
 }
 

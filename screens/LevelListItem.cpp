@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -32,10 +33,7 @@ void LevelListItem::SetData(int level, LevelState levelState, const LevelInfo& i
     mLevelState = levelState;
     if (!mButton) mButton = GetComponent<Button>();
     if (Button* b = mButton.get()) {
-        Ref<LevelListItem> self(this);
-        b->onClick.AddListener([self] {
-            if (LevelListItem* item = self.get()) item->OnClick();
-        }, this);
+        b->onClick.AddListener(engine::BindAlive(this, &LevelListItem::OnClick), this);
     }
     gameObject()->SetName(std::string(NamePrefix) + std::to_string(level) + std::string(NameSeparator) +
                           EnumName(levelState));

@@ -6,6 +6,7 @@
 
 #include "data/SkinInfoDataConfig.h"
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -134,14 +135,11 @@ void SkinListItem::OnADClick() {
     SendClickMsg(mAboutText);
     ADHelper* ads = ADHelper::Instance();
     if (!ads) return;
-    const engine::Ref<SkinListItem> self(this);
-    ads->PlayRV(ORXRVPositionName::RV_Get_Skin, [self] {
-        SkinListItem* cell = self.get();
-        if (!cell) return;
+    ads->PlayRV(ORXRVPositionName::RV_Get_Skin, engine::BindAlive(this, [](SkinListItem& cell) {
         if (ADHelper* helper = ADHelper::Instance()) helper->ShowTip(std::string(SkinTable::UnlockedTipKey));
-        UserInfo::AddAcquiredSkinList(cell->mSkinID);
-        cell->SetSkin2Cur();
-    });
+        UserInfo::AddAcquiredSkinList(cell.mSkinID);
+        cell.SetSkin2Cur();
+    }));
 }
 
 void SkinListItem::SendClickMsg(const std::string& aboutText) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -28,11 +29,10 @@ void SkinPageView::AddPage(engine::GameObject* page, engine::Toggle* toggle) {
     const int index = PageCount() - 1;
     if (toggle) {
         if (engine::Transform* row = pagination.get()) toggle->transform()->SetParent(row, false);
-        const engine::Ref<SkinPageView> self(this);
         toggle->onValueChanged.AddListener(
-            [self, index](bool isOn) {
-                if (SkinPageView* view = self.get(); view && isOn) view->GoToScreen(index);
-            },
+            engine::BindAlive(this, [index](SkinPageView& view, bool isOn) {
+                if (isOn) view.GoToScreen(index);
+            }),
             this);
     }
     mToggles.emplace_back(toggle);

@@ -6,6 +6,7 @@
 #include "data/LanguageTool.h"
 #include "data/LevelInfo.h"
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -45,35 +46,29 @@ void UIDie::SetData() {
     if (Text* t = mTxtLevel.get())
         t->SetText(LanguageTool::GetLanguageValue(LevelFormatKey) + std::string(LevelSeparator) +
                    std::to_string(record.CurSelectLv));
-    Ref<UIDie> self(this);
     const int opening = mOpening;
-    Timer::Creator(NativeDelay, [self, opening] {
-        UIDie* form = self.get();
+    Timer::Creator(NativeDelay, engine::BindAlive(this, [opening](UIDie& form) {
         // The screen closed (or closed and opened again) before the delay ran out: no ad for it.
-        if (!form || form->mOpening != opening || !form->gameObject()->activeInHierarchy()) return;
+        if (form.mOpening != opening || !form.gameObject()->activeInHierarchy()) return;
         const bool ready = SDKUtilityTool::IsCanShowNative();
-        if (ready) ++form->nativeRequests;
-        SDKUtilityTool::ShowNative(ready, form->mNativeArea.get(), nullptr, std::string(NativePlacement));
-    });
+        if (ready) ++form.nativeRequests;
+        SDKUtilityTool::ShowNative(ready, form.mNativeArea.get(), nullptr, std::string(NativePlacement));
+    }));
     if (Button* b = mBtnRetry.get()) b->gameObject()->SetActive(false);
-    Timer::Creator(RetryDelay, [self, opening] {
-        UIDie* form = self.get();
-        if (!form || form->mOpening != opening) return;
-        if (Button* b = form->mBtnRetry.get()) b->gameObject()->SetActive(true);
-    });
+    Timer::Creator(RetryDelay, engine::BindAlive(this, [opening](UIDie& form) {
+        if (form.mOpening != opening) return;
+        if (Button* b = form.mBtnRetry.get()) b->gameObject()->SetActive(true);
+    }));
 }
 
 void UIDie::OnSkipLvClick() {
     ADHelper* ad = ADHelper::Instance();
     if (!ad) return;
-    Ref<UIDie> self(this);
-    ad->PlayRV(ORXRVPositionName::Get_Skip, [self] {
-        UIDie* form = self.get();
-        if (!form) return;
+    ad->PlayRV(ORXRVPositionName::Get_Skip, engine::BindAlive(this, [](UIDie& form) {
         const int level = UserInfo::GetLevelInfoByType(LevelType::Basic).CurSelectLv;
-        form->CloseUIForm();
+        form.CloseUIForm();
         MapManager::Skip2Lv(level + 1);
-    });
+    }));
 }
 
 void UIDie::OnNextClick() {

@@ -6,6 +6,7 @@
 #include "data/LevelCfgMgr.h"
 #include "data/LevelInfo.h"
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -166,10 +167,7 @@ void UIGame::OnGameWin(const std::any&) {
 void UIGame::OnGameFail(const std::any&) {
     AudioManager::PlayAudioEffectMusic(SoundName::GameFailSound);
     if (Countdown* c = mCountdown.get()) c->StopTimer();
-    Ref<UIGame> self(this);
-    ResultImgAnim(mImgFail.get(), [self] {
-        if (UIGame* form = self.get()) form->ReplayGame(false);
-    });
+    ResultImgAnim(mImgFail.get(), engine::BindAlive(this, [](UIGame& form) { form.ReplayGame(false); }));
 }
 
 void UIGame::ResultImgAnim(Transform* picture, std::function<void()> callback) {

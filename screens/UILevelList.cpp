@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -83,11 +84,8 @@ bool UILevelList::RefreshLevelList() {
         }
         page->SetName(std::string(PagePrefix) + std::to_string(i));
     }
-    Ref<UILevelList> self(this);
     const int selected = mLevelInfo.CurSelectLv;
-    Timer::Creator(0.1f, [self, selected] {
-        if (UILevelList* list = self.get()) list->GoToPanel(selected);
-    });
+    Timer::Creator(0.1f, engine::BindAlive(this, [selected](UILevelList& list) { list.GoToPanel(selected); }));
     return true;
 }
 

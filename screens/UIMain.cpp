@@ -141,7 +141,6 @@ void UIMain::OnMagicSelect(int type) {
     MagicItem* item = type >= 0 && type < static_cast<int>(magicItems.size()) ? magicItems[static_cast<size_t>(type)].get() : nullptr;
     // A locked or covered card takes no pick (its images pass their clicks up to its button).
     if (item && !item->IsChoosable()) return;
-    Ref<UIMain> self(this);
     if (mLeftSkill == NoSkill) {
         mLeftSkill = type;
         if (MagicSelelct* slot = MagicSelelct_Left.get()) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -29,13 +30,8 @@ void UINewSkinShow::Binding() {
 }
 
 void UINewSkinShow::ListenerAdd() {
-    const engine::Ref<UINewSkinShow> self(this);
-    BindBtn(mBtnNext.get(), [self] {
-        if (UINewSkinShow* form = self.get()) form->OnNextClick();
-    });
-    BindBtn(mBtnAD.get(), [self] {
-        if (UINewSkinShow* form = self.get()) form->OnADGetSkinClick();
-    });
+    BindBtn(mBtnNext.get(), engine::BindAlive(this, &UINewSkinShow::OnNextClick));
+    BindBtn(mBtnAD.get(), engine::BindAlive(this, &UINewSkinShow::OnADGetSkinClick));
 }
 
 void UINewSkinShow::SetData() {
@@ -48,15 +44,12 @@ void UINewSkinShow::SetData() {
 void UINewSkinShow::OnADGetSkinClick() {
     ADHelper* ads = ADHelper::Instance();
     if (!ads) return;
-    const engine::Ref<UINewSkinShow> self(this);
-    ads->PlayRV(ORXRVPositionName::RV_Get_Skin, [self] {
-        UINewSkinShow* form = self.get();
-        if (!form) return;
-        form->TakeSkin();
-        form->CloseUIForm();
+    ads->PlayRV(ORXRVPositionName::RV_Get_Skin, engine::BindAlive(this, [](UINewSkinShow& form) {
+        form.TakeSkin();
+        form.CloseUIForm();
         if (ADHelper* helper = ADHelper::Instance()) helper->ShowTip(std::string(SkinTable::UnlockedTipKey));
         Next2Lv();
-    });
+    }));
 }
 
 void UINewSkinShow::TakeSkin() {

@@ -1,5 +1,6 @@
 #include "screens/UISetting.h"
 
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/SettingUtilty.h"
@@ -30,20 +31,14 @@ void ShowButton(engine::Button* button, bool visible) {
 UISetting::UISetting() { CurrentUIType().UIForms_Type = UIFormType::PopUp; }
 
 void UISetting::ListenerAdd() {
-    const engine::Ref<UISetting> self(this);
-    const auto call = [self](void (UISetting::*handler)()) {
-        return [self, handler] {
-            if (UISetting* form = self.get()) (form->*handler)();
-        };
-    };
-    BindBtn(Button_SoundOFF.get(), call(&UISetting::OnSoundOFFClick));
-    BindBtn(Button_SoundON.get(), call(&UISetting::OnSoundONClick));
-    BindBtn(Button_ShakeOFF.get(), call(&UISetting::OnShakeOFFClick));
-    BindBtn(Button_ShakeON.get(), call(&UISetting::OnShakeONClick));
-    BindBtn(Button_Exit.get(), call(&UISetting::OnCloseClick));
-    BindBtn(Button_Close.get(), call(&UISetting::OnCloseClick));
-    BindBtn(Button_Privacy.get(), call(&UISetting::OnPrivacyClick));
-    BindBtn(Button_User.get(), call(&UISetting::OnUserClick));
+    BindBtn(Button_SoundOFF.get(), engine::BindAlive(this, &UISetting::OnSoundOFFClick));
+    BindBtn(Button_SoundON.get(), engine::BindAlive(this, &UISetting::OnSoundONClick));
+    BindBtn(Button_ShakeOFF.get(), engine::BindAlive(this, &UISetting::OnShakeOFFClick));
+    BindBtn(Button_ShakeON.get(), engine::BindAlive(this, &UISetting::OnShakeONClick));
+    BindBtn(Button_Exit.get(), engine::BindAlive(this, &UISetting::OnCloseClick));
+    BindBtn(Button_Close.get(), engine::BindAlive(this, &UISetting::OnCloseClick));
+    BindBtn(Button_Privacy.get(), engine::BindAlive(this, &UISetting::OnPrivacyClick));
+    BindBtn(Button_User.get(), engine::BindAlive(this, &UISetting::OnUserClick));
 }
 
 void UISetting::ListenerRemove() {

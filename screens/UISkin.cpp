@@ -1,6 +1,7 @@
 #include "screens/UISkin.h"
 
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -22,10 +23,7 @@ void UISkin::Binding() {
 }
 
 void UISkin::ListenerAdd() {
-    const engine::Ref<UISkin> self(this);
-    BindBtn(mBtnBack.get(), [self] {
-        if (UISkin* form = self.get()) form->OnBackHomeClick();
-    });
+    BindBtn(mBtnBack.get(), engine::BindAlive(this, &UISkin::OnBackHomeClick));
     EventUtil::AddListener(GameEventID::SelectSkin, this, &UISkin::OnSelectSkin);
 }
 

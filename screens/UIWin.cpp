@@ -9,6 +9,7 @@
 #include "data/LanguageTool.h"
 #include "data/LevelInfo.h"
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -87,13 +88,11 @@ void UIWin::SetData() {
     if (Text* t = mTxtSmallReward.get()) t->SetText(std::string(GainPrefix) + "1");
     if (Button* b = mBtnNextTimed.get()) {
         b->gameObject()->SetActive(false);
-        Ref<UIWin> self(this);
         const int opening = mOpening;
-        Utilities::SetByTime(NextButtonDelay, [self, opening] {
-            UIWin* form = self.get();
-            if (!form || form->mOpening != opening) return;
-            if (Button* next = form->mBtnNextTimed.get()) next->gameObject()->SetActive(true);
-        }, this);
+        Utilities::SetByTime(NextButtonDelay, engine::BindAlive(this, [opening](UIWin& form) {
+            if (form.mOpening != opening) return;
+            if (Button* next = form.mBtnNextTimed.get()) next->gameObject()->SetActive(true);
+        }), this);
     }
     mRewardBase = SDKUtilityTool::GetRewardDiamondOfLevel();
     mMultiple = 1;
@@ -151,36 +150,30 @@ void UIWin::AdvanceUnlockProgress() {
 void UIWin::OnAddSkillProgress() {
     ADHelper* ad = ADHelper::Instance();
     if (!ad) return;
-    Ref<UIWin> self(this);
-    ad->PlayRV(ORXRVPositionName::Get_UnlockProgress, [self] {
-        UIWin* form = self.get();
-        if (!form) return;
+    ad->PlayRV(ORXRVPositionName::Get_UnlockProgress, engine::BindAlive(this, [](UIWin& form) {
         float p = 0;
-        UserInfo::GetAcquiredMagic(form->mMagicIndex, p);
+        UserInfo::GetAcquiredMagic(form.mMagicIndex, p);
         const float value = std::min(p + AdProgress, 100.0f);
-        UserInfo::SetAcquiredMagic(form->mMagicIndex, value);
-        if (SkillProgress* bar = form->mSkillProgress.get()) {
+        UserInfo::SetAcquiredMagic(form.mMagicIndex, value);
+        if (SkillProgress* bar = form.mSkillProgress.get()) {
             // The opening's 1 s fill may still run: it would end later and put the bar back on its value.
             Tween::Kill(bar);
             bar->SetPro(value, 0.5f);
         }
-        form->OnNextClick();
-    });
+        form.OnNextClick();
+    }));
 }
 
 void UIWin::OnAdCoinClick() {
     ADHelper* ad = ADHelper::Instance();
     if (!ad) return;
-    Ref<UIWin> self(this);
-    ad->PlayRV(ORXRVPositionName::RV_Get_Gems, [self] {
-        UIWin* form = self.get();
-        if (!form) return;
-        form->mIsAdReward = true;
-        const float multiple = form->mMultiple;
-        const int base = form->mRewardBase;
-        form->OnNextClick();
+    ad->PlayRV(ORXRVPositionName::RV_Get_Gems, engine::BindAlive(this, [](UIWin& form) {
+        form.mIsAdReward = true;
+        const float multiple = form.mMultiple;
+        const int base = form.mRewardBase;
+        form.OnNextClick();
         UserInfo::SetKey(UserInfo::Key() + static_cast<int>((multiple - 1) * static_cast<float>(base)));
-    });
+    }));
 }
 
 void UIWin::OnNextClick() {

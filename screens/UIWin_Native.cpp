@@ -4,6 +4,7 @@
 
 #include "data/LevelInfo.h"
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -57,15 +58,13 @@ void UIWin_Native::ListenerRemove() {
 }
 
 void UIWin_Native::ShowNative() {
-    Ref<UIWin_Native> self(this);
     const int opening = mOpening;
-    Timer::Creator(0.1f, [self, opening] {
-        UIWin_Native* form = self.get();
+    Timer::Creator(0.1f, engine::BindAlive(this, [opening](UIWin_Native& form) {
         // The screen closed (or closed and opened again) before the delay ran out: no ad for it.
-        if (!form || form->mOpening != opening || !form->gameObject()->activeInHierarchy()) return;
-        ++form->nativeRequests;
-        SDKUtilityTool::ShowNative(true, form->mNativeArea.get(), nullptr, std::string(NativePlacement));
-    });
+        if (form.mOpening != opening || !form.gameObject()->activeInHierarchy()) return;
+        ++form.nativeRequests;
+        SDKUtilityTool::ShowNative(true, form.mNativeArea.get(), nullptr, std::string(NativePlacement));
+    }));
 }
 
 void UIWin_Native::SetData() {
@@ -87,13 +86,11 @@ void UIWin_Native::SetData() {
     if (Button* b = mBtnNext.get()) b->gameObject()->SetActive(!mIsRolling);
     if (Button* b = mBtnNextTimed.get()) b->gameObject()->SetActive(false);
     if (mIsRolling) {
-        Ref<UIWin_Native> self(this);
         const int opening = mOpening;
-        Timer::Creator(2.1f, [self, opening] {
-            UIWin_Native* form = self.get();
-            if (!form || form->mOpening != opening) return;
-            if (Button* b = form->mBtnNextTimed.get()) b->gameObject()->SetActive(true);
-        });
+        Timer::Creator(2.1f, engine::BindAlive(this, [opening](UIWin_Native& form) {
+            if (form.mOpening != opening) return;
+            if (Button* b = form.mBtnNextTimed.get()) b->gameObject()->SetActive(true);
+        }));
     }
 }
 
@@ -148,15 +145,12 @@ void UIWin_Native::OnNextClick() {
 void UIWin_Native::OnAdCoinClick() {
     ADHelper* ad = ADHelper::Instance();
     if (!ad) return;
-    Ref<UIWin_Native> self(this);
-    ad->PlayRV(ORXRVPositionName::RV_Get_Gems, [self] {
-        UIWin_Native* form = self.get();
-        if (!form) return;
-        const float multiple = form->mMultiple;
-        const int base = form->mRewardBase;
-        form->OnNextClick();
+    ad->PlayRV(ORXRVPositionName::RV_Get_Gems, engine::BindAlive(this, [](UIWin_Native& form) {
+        const float multiple = form.mMultiple;
+        const int base = form.mRewardBase;
+        form.OnNextClick();
         UserInfo::SetKey(UserInfo::Key() + static_cast<int>((multiple - 1) * static_cast<float>(base)));
-    });
+    }));
 }
 
 void UIWin_Native::OnADKeyClick() { UserInfo::SetKey(UserInfo::Key() + 1); }
