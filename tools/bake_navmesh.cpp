@@ -89,7 +89,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> written;
     for (int id = 1; id <= kMaxMaps; ++id) {
         const std::string path = Utilities::FormatText(CombatConst::MapPathFormat, std::to_string(id));
-        auto* map = ABResourceManager::Instance()->LoadRes<engine::GameObject>(path);
+        ABResourceManager* bundles = ABResourceManager::Instance();
+        if (!bundles->assetBundle) bundles->LoadADAsset();
+        if (!bundles->assetBundle || !bundles->assetBundle->Contains(path)) break;  // the last map was baked
+        auto* map = bundles->LoadRes<engine::GameObject>(path);
         if (!map || !map->GetComponent<MapLevelInfo>()) break;
         engine::GameObject* copy = engine::Instantiate(map, mapRoot->transform());
         std::vector<engine::Vector3> verts;

@@ -45,11 +45,15 @@ void NavMesh::CollectScene(std::vector<Vector3>& verts, std::vector<int>& tris) 
 namespace {
 constexpr char kStoredMagic[4] = {'N', 'A', 'V', 'B'};
 constexpr uint32_t kStoredVersion = 1;
-constexpr size_t kStoredHeader = 4 + 4 + 8;
+constexpr size_t kStoredHeader = 4 + 4 + 8 + 8;
 bool sLastFromStoredBake = false;
 
 struct KeyHash {
     uint64_t h = 14695981039346656037ull;  // FNV-1a
+    void AddByte(unsigned char b) {
+        h ^= b;
+        h *= 1099511628211ull;
+    }
     void Add(uint64_t v) {
         for (int i = 0; i < 8; ++i) {
             h ^= (v >> (8 * i)) & 0xffu;
@@ -98,6 +102,10 @@ std::vector<unsigned char> NavMesh::EncodeStoredBake(uint64_t key, const std::ve
     PutU32(out, kStoredVersion);
     PutU32(out, static_cast<uint32_t>(key));
     PutU32(out, static_cast<uint32_t>(key >> 32));
+    KeyHash check;
+    for (unsigned char b : data) check.AddByte(b);
+    PutU32(out, static_cast<uint32_t>(check.h));
+    PutU32(out, static_cast<uint32_t>(check.h >> 32));
     out.insert(out.end(), data.begin(), data.end());
     return out;
 }
@@ -107,6 +115,10 @@ std::optional<std::vector<unsigned char>> NavMesh::DecodeStoredBake(const std::v
     if (bytes.size() <= kStoredHeader || !std::equal(kStoredMagic, kStoredMagic + 4, bytes.begin()) ||
         GetLE(bytes, 4, 4) != kStoredVersion || GetLE(bytes, 8, 8) != key)
         return std::nullopt;
+    // A damaged file is refused here: Detour trusts the sizes inside its data.
+    KeyHash check;
+    for (size_t i = kStoredHeader; i < bytes.size(); ++i) check.AddByte(bytes[i]);
+    if (GetLE(bytes, 16, 8) != check.h) return std::nullopt;
     return std::vector<unsigned char>(bytes.begin() + kStoredHeader, bytes.end());
 }
 

@@ -32,8 +32,8 @@ public:
                             const NavMeshBuildSettings& settings);
     // The resource file of a stored bake ("nav/<16 hex digits>.bytes", below resources/).
     static std::string StoredBakePath(uint64_t key);
-    // A stored bake: a header with the key, then the Detour data; Decode gives the data when the bytes
-    // are such a file for `key`.
+    // A stored bake: a header with the key and a check sum of the data, then the Detour data; Decode
+    // gives the data when the bytes are such a file for `key`, whole.
     static std::vector<unsigned char> EncodeStoredBake(uint64_t key, const std::vector<unsigned char>& data);
     static std::optional<std::vector<unsigned char>> DecodeStoredBake(const std::vector<unsigned char>& bytes,
                                                                       uint64_t key);

@@ -1,8 +1,12 @@
 // The combat map's navigation mesh comes from the bake the build's asset tools stored for it; a map whose
 // walkable geometry differs from every stored bake is baked at load.
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "CombatFixture.h"
+#include "engine/core/Resources.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 
@@ -31,8 +35,10 @@ void ExpectSamePaths(const std::vector<std::vector<engine::Vector3>>& a,
     }
 }
 
-TEST_F(CombatNavBakeTest, TheMapOpensItsStoredBakeAndItsAgentsPathAsWithABakeAtLoad) {
-    StartGameAt(1);
+class CombatNavBakeLevelTest : public CombatNavBakeTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CombatNavBakeLevelTest, TheMapOpensItsStoredBakeAndItsAgentsPathAsWithABakeAtLoad) {
+    StartGameAt(GetParam());
     ASSERT_TRUE(engine::NavMesh::LastFromStoredBake());
     const auto stored = NavBakePaths();
     ASSERT_FALSE(stored.empty());
@@ -58,6 +64,8 @@ TEST_F(CombatNavBakeTest, TheMapOpensItsStoredBakeAndItsAgentsPathAsWithABakeAtL
     EXPECT_GT(onMesh, 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Levels, CombatNavBakeLevelTest, ::testing::Values(1, 2, 3, 4, 5, 6));
+
 TEST_F(CombatNavBakeTest, AMapWhoseGeometryDiffersIsBakedAtLoad) {
     StartGameAt(1);
     ASSERT_TRUE(engine::NavMesh::LastFromStoredBake());
@@ -68,15 +76,39 @@ TEST_F(CombatNavBakeTest, AMapWhoseGeometryDiffersIsBakedAtLoad) {
     EXPECT_TRUE(engine::NavMesh::HasMesh());
 }
 
+TEST_F(CombatNavBakeTest, ADamagedStoredBakeIsLoggedAndTheMapIsBakedAtLoad) {
+    StartGameAt(1);
+    std::vector<engine::Vector3> verts;
+    std::vector<int> tris;
+    engine::NavMesh::CollectScene(verts, tris);
+    const std::string name = engine::NavMesh::StoredBakePath(engine::NavMesh::BakeKey(verts, tris, {}));
+    auto bytes = engine::Resources::ReadAssetFile("resources/" + name);
+    ASSERT_TRUE(bytes.has_value());
+    (*bytes)[bytes->size() / 2] ^= 0xff;
+    // A root of its own in front of the game's holds the damaged copy.
+    const std::filesystem::path file = mFolder / "navroot" / "resources" / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes->data()),
+                                                static_cast<std::streamsize>(bytes->size()));
+    engine::Engine::SetAssetRoots({(mFolder / "navroot").string(), GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
+
+    const auto before = NavBakePaths();
+    ASSERT_TRUE(engine::NavMesh::BuildFromScene());
+    EXPECT_FALSE(engine::NavMesh::LastFromStoredBake());
+    ExpectSamePaths(NavBakePaths(), before);
+}
+
 TEST(NavStoredBake, DecodesOnlyAFileOfItsKey) {
     const std::vector<unsigned char> data = {1, 2, 3, 4, 5};
     const auto file = engine::NavMesh::EncodeStoredBake(0x1122334455667788ull, data);
     EXPECT_EQ(engine::NavMesh::DecodeStoredBake(file, 0x1122334455667788ull), data);
     EXPECT_FALSE(engine::NavMesh::DecodeStoredBake(file, 0x1122334455667789ull));
     EXPECT_FALSE(engine::NavMesh::DecodeStoredBake({file.begin(), file.begin() + 16}, 0x1122334455667788ull));
-    auto wrongMagic = file;
-    wrongMagic[0] = 'X';
-    EXPECT_FALSE(engine::NavMesh::DecodeStoredBake(wrongMagic, 0x1122334455667788ull));
+    for (size_t at : {size_t{0}, size_t{4}, file.size() - 1}) {
+        auto damaged = file;
+        damaged[at] ^= 0x5a;
+        EXPECT_FALSE(engine::NavMesh::DecodeStoredBake(damaged, 0x1122334455667788ull)) << "byte " << at;
+    }
     EXPECT_EQ(engine::NavMesh::StoredBakePath(0xabcull), "nav/0000000000000abc.bytes");
 }
 
