@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/BindAlive.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
-ENGINE_REGISTER_TYPE(MMOUIManager) {}
+ENGINE_REGISTER_TYPE(MMOUIManager) { t.Field("FormsTemplate", &MMOUIManager::FormsTemplate); }
 
 engine::Canvas* MMOUIManager::UICanvas() {
     if (!mUICanvas) mUICanvas = GetComponent<engine::Canvas>();
@@ -25,6 +27,7 @@ MMOUIBase* MMOUIManager::FindUI(std::type_index type, MMOUIBase* (*find)(const e
     auto it = mUIDic.find(type);
     if (it == mUIDic.end()) {
         MMOUIBase* found = gameObject() ? find(*gameObject()) : nullptr;
+        if (!found && BuildRestForms()) found = find(*gameObject());
         it = mUIDic.emplace(type, engine::Ref<MMOUIBase>(found)).first;
     }
     return it->second.get();
@@ -33,16 +36,37 @@ MMOUIBase* MMOUIManager::FindUI(std::type_index type, MMOUIBase* (*find)(const e
 MMOUIBase* MMOUIManager::GetUIByName(std::string_view pTypeName) {
     auto it = mUINameDic.find(pTypeName);
     if (it == mUINameDic.end()) {
-        MMOUIBase* found = nullptr;
-        if (gameObject())
-            for (MMOUIBase* form : gameObject()->GetComponentsInChildren<MMOUIBase>(true))
-                if (form->GetTypeInfo() && form->GetTypeInfo()->name == pTypeName) {
-                    found = form;
-                    break;
-                }
+        auto search = [this, pTypeName]() -> MMOUIBase* {
+            if (gameObject())
+                for (MMOUIBase* form : gameObject()->GetComponentsInChildren<MMOUIBase>(true))
+                    if (form->GetTypeInfo() && form->GetTypeInfo()->name == pTypeName) return form;
+            return nullptr;
+        };
+        MMOUIBase* found = search();
+        if (!found && BuildRestForms()) found = search();
         it = mUINameDic.emplace(std::string(pTypeName), engine::Ref<MMOUIBase>(found)).first;
     }
     return it->second.get();
+}
+
+bool MMOUIManager::BuildRestForms() {
+    if (mRestBuilt || FormsTemplate.empty() || !gameObject()) return false;
+    mRestBuilt = true;
+    const auto* tpl = engine::Resources::Load<engine::GameObject>(FormsTemplate);
+    if (!tpl) {
+        engine::Log::Error("MMOUIManager: forms template not found: " + FormsTemplate);
+        return false;
+    }
+    // The template's root is inactive, so nothing in it wakes while it is built; its forms then move
+    // under this object in their order, each keeping its own (inactive) state and its name.
+    engine::GameObject* holder = engine::Instantiate(tpl, transform());
+    if (!holder) return false;
+    engine::Ref<engine::GameObject> holderRef(holder);
+    std::vector<engine::GameObject*> forms;
+    for (size_t i = 0; i < holder->childCount(); ++i) forms.push_back(holder->GetChild(i));
+    for (engine::GameObject* form : forms) form->transform()->SetParent(transform(), false);
+    if (holderRef) engine::Object::Destroy(holder);
+    return true;
 }
 
 MMOUIBase* MMOUIManager::OpenUIByName(std::string_view pTypeName) {

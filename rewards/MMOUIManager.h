@@ -1,7 +1,10 @@
 #pragma once
 // The reward module's screen manager, a component on the module object: finds a form by its type among
 // its own object and descendants (inactive ones included), opens and closes it, and keeps the stack of
-// open forms that take part in focus changes (the top last).
+// open forms that take part in focus changes (the top last). The module's template holds only the forms
+// the start-up shows; the rest come from a second template (FormsTemplate), built under the manager's
+// object the first time a form is asked for that the object does not hold yet, so a start that only shows
+// the loading screen never builds them.
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,6 +28,9 @@ class MMOUIManager : public engine::Behaviour {
 public:
     // Objects on this layer count as UI for IsTouchUI.
     static constexpr int UILayer = 5;
+
+    // The template of the forms built on first need (empty: none).
+    std::string FormsTemplate;
 
     // The canvas on the manager's own object and its camera, found on first use and kept.
     engine::Canvas* UICanvas();
@@ -68,6 +74,9 @@ public:
 
 private:
     MMOUIBase* FindUI(std::type_index type, MMOUIBase* (*find)(const engine::GameObject&));
+    // Builds the forms of FormsTemplate under this object, after the forms it holds, once; false when
+    // they were built already (or there are none).
+    bool BuildRestForms();
     void OpenForm(MMOUIBase* form);
 
     engine::Ref<engine::Canvas> mUICanvas;
@@ -75,6 +84,7 @@ private:
     std::map<std::type_index, engine::Ref<MMOUIBase>> mUIDic;
     std::map<std::string, engine::Ref<MMOUIBase>, std::less<>> mUINameDic;
     std::vector<engine::Ref<MMOUIBase>> mUIStack;
+    bool mRestBuilt = false;
 };
 
 template <typename T>

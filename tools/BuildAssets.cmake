@@ -71,3 +71,19 @@ if(TARGET import_reward_tables)
   add_custom_target(reward_tables DEPENDS ${GAME_REWARD_TABLE_FILES})
   add_dependencies(built_assets reward_tables)
 endif()
+
+# Navigation meshes of the combat maps, baked ahead from the level-map bundle and the combat scene into
+# resources/nav (NavMesh::StoredBakePath); a map without a matching bake is baked at run time. Its own
+# target, hung on built_assets.
+if(TARGET bake_navmesh AND TARGET build_bundle)
+  set(GAME_NAV_DIR "${GAME_BUILT_ASSET_DIR}/resources/nav")
+  add_custom_command(
+    OUTPUT "${GAME_NAV_DIR}/baked.txt"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${GAME_NAV_DIR}"
+    COMMAND bake_navmesh "${CMAKE_SOURCE_DIR}/assets" "${GAME_BUILT_ASSET_DIR}" "${GAME_NAV_DIR}"
+    DEPENDS bake_navmesh "${GAME_LEVELMAP_FILE}" "${CMAKE_SOURCE_DIR}/assets/scenes/Main.json"
+    COMMENT "Baking the combat maps' navigation meshes into ${GAME_NAV_DIR}"
+    VERBATIM)
+  add_custom_target(nav_bakes DEPENDS "${GAME_NAV_DIR}/baked.txt")
+  add_dependencies(built_assets nav_bakes)
+endif()

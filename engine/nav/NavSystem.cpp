@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LibraryTime.h"
@@ -135,6 +137,12 @@ bool NavSystem::HasMesh() const { return mImpl->mesh != nullptr; }
 bool NavSystem::Build(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
                       const NavMeshBuildSettings& s) {
     Clear();
+    const std::vector<unsigned char> data = Bake(vertices, triangles, s);
+    return !data.empty() && Load(data.data(), data.size());
+}
+
+std::vector<unsigned char> NavSystem::Bake(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
+                                           const NavMeshBuildSettings& s) {
     const int nv = static_cast<int>(vertices.size());
     std::vector<float> verts;
     verts.reserve(vertices.size() * 3);
@@ -151,7 +159,7 @@ bool NavSystem::Build(const std::vector<Vector3>& vertices, const std::vector<in
     const int nt = static_cast<int>(tris.size() / 3);
     if (nv == 0 || nt == 0) {
         Log::Error("NavMesh: no walkable triangles to build from");
-        return false;
+        return {};
     }
 
     rcConfig cfg{};
@@ -210,7 +218,7 @@ bool NavSystem::Build(const std::vector<Vector3>& vertices, const std::vector<in
     }
     if (!ok || p.pmesh->npolys == 0) {
         Log::Error("NavMesh: the walkable geometry gave no navigation polygons");
-        return false;
+        return {};
     }
     for (int i = 0; i < p.pmesh->npolys; ++i) p.pmesh->flags[i] = p.pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
 
@@ -239,19 +247,34 @@ bool NavSystem::Build(const std::vector<Vector3>& vertices, const std::vector<in
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
         Log::Error("NavMesh: Detour refused the polygon mesh");
-        return false;
+        return {};
     }
+    std::vector<unsigned char> out(data, data + size);
+    dtFree(data);
+    return out;
+}
+
+bool NavSystem::Load(const unsigned char* bytes, size_t size) {
+    Clear();
+    if (!bytes || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        Log::Error("NavMesh: no mesh data to open");
+        return {};
+    }
+    // Detour frees the tile data with the mesh, so it gets a copy of its own.
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(size), DT_ALLOC_PERM));
+    if (!data) return {};
+    std::memcpy(data, bytes, size);
     std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh(dtAllocNavMesh());
-    if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    if (dtStatusFailed(mesh->init(data, static_cast<int>(size), DT_TILE_FREE_DATA))) {
         dtFree(data);
         Log::Error("NavMesh: Detour could not open the mesh data");
-        return false;
+        return {};
     }
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd(dtAllocCrowd());
     if (dtStatusFailed(query->init(mesh.get(), 2048)) || !crowd->init(kMaxAgents, kMaxAgentRadius, mesh.get())) {
         Log::Error("NavMesh: could not set up the query or the crowd");
-        return false;
+        return {};
     }
     mImpl->mesh = std::move(mesh);
     mImpl->query = std::move(query);

@@ -1,6 +1,7 @@
 #pragma once
 // Holds the Detour navigation mesh, its query and the crowd of agents; moves the agents in the fixed
 // step and writes their positions to their transforms.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,12 @@ public:
 
     bool Build(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
                const NavMeshBuildSettings& settings);
+    // The Detour mesh data that Build would open for these triangles; empty (logged) when nothing
+    // walkable came out. Runs no agent or mesh change.
+    static std::vector<unsigned char> Bake(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
+                                           const NavMeshBuildSettings& settings);
+    // Opens mesh data from Bake in place of the current mesh; false (logged) when Detour refuses it.
+    bool Load(const unsigned char* data, size_t size);
     void Clear();
     bool HasMesh() const;
     bool SamplePosition(Vector3 point, Vector3& onMesh, float maxDistance) const;

@@ -12,7 +12,9 @@
 #include "rewards/MMOConstConfig.h"
 #include "rewards/MMOModule.h"
 #include "rewards/MMOUILoading.h"
+#include "rewards/MMOUIFirstFill.h"
 #include "rewards/MMOUIManager.h"
+#include "rewards/MMOUINames.h"
 
 namespace {
 
@@ -185,6 +187,44 @@ TEST_F(MMOStartupTest, StartGameAtALaterLevelEntryRunsItsCallbackAtOnceAndSavesT
     EXPECT_EQ(startOver, 1);
     EXPECT_EQ(MMOUserData::Instance()->DataVersion(), version + 1);
     EXPECT_FALSE(Loading()->IsOpened());
+}
+
+// The forms of a module that is off are never built; once the module is switched on after its creation,
+// the first form asked for brings every form, in the template's order, as inactive children of the
+// manager's object named as in the template.
+TEST_F(MMOStartupTest, TheOffStartBuildsOnlyTheLoadingFormAndTheRestComeOnFirstNeed) {
+    MMOModule* module = StartUp(true);
+    engine::Engine::RunFor(MMOUILoading::FirstFillDuration + MMOUILoading::FinishDuration + 0.2f, kStep);
+    ASSERT_FALSE(Loading()->IsOpened());
+    auto forms = [module] { return module->gameObject()->GetComponentsInChildren<MMOUIBase>(true); };
+    ASSERT_EQ(forms().size(), 1u);
+    EXPECT_EQ(forms().front(), Loading());
+
+    module->EnableMMO(true, true);
+    MMOUIManager* manager = module->UIMgr();
+    MMOUIBase* main = manager->GetUIByName(MMOUINames::UIMain);
+    ASSERT_NE(main, nullptr);
+    EXPECT_NE(manager->GetUI<MMOUIFirstFill>(), nullptr);
+    const std::vector<std::string> expected = {
+        "MMOUILoading",      "MMOUIFirstFill",    "MMOUIGuide",          "MMOUITop",
+        "MMOUIMain",         "MMOUIBonusGeneral", "MMOUIBonusInstall",   "MMOUIBubble",
+        "MMOUIHelp",         "MMOUIRedeemDone",   "MMOUINewTask",        "MMOUIFill",
+        "MMOUITip",          "MMOUIWaiting",      "MMOUINoConnection",   "MMOUIDailyClaim",
+        "MMOUISkinPiece",    "MMOUIInviteVerify", "MMOUIInviteCode",     "MMOUIInviteProgress",
+        "MMOUIInviteHelp"};
+    std::vector<std::string> names;
+    for (MMOUIBase* form : forms()) {
+        names.push_back(form->gameObject()->name());
+        EXPECT_EQ(form->gameObject()->parent(), manager->gameObject()) << form->name();
+        EXPECT_FALSE(form->gameObject()->activeSelf()) << form->name();
+    }
+    EXPECT_EQ(names, expected);
+
+    // A form of the second template works like one of the first: it opens and closes through the manager.
+    EXPECT_EQ(manager->OpenUIByName(MMOUINames::UITip), manager->GetUIByName(MMOUINames::UITip));
+    EXPECT_TRUE(manager->GetUIByName(MMOUINames::UITip)->gameObject()->activeInHierarchy());
+    manager->CloseUIByName(MMOUINames::UITip);
+    EXPECT_FALSE(manager->GetUIByName(MMOUINames::UITip)->gameObject()->activeSelf());
 }
 
 }  // namespace
