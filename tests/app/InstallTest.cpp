@@ -43,7 +43,9 @@ TEST(InstalledGame, RunsFromAMovedPrefixToTheMainScreenWithoutTheSourceOrBuildTr
         EXPECT_EQ(text.find("[warning]"), std::string::npos) << text;
     }
 
-    // The Java SDK back-end runs from the moved prefix too: the jar installed beside the assets.
+    // The Java SDK back-end runs from the moved prefix too: the jar installed beside the assets. (A Java
+    // VM does not run under AddressSanitizer, so the sanitizer build checks only that the jar is there.)
+#ifndef __SANITIZE_ADDRESS__
     const fs::path jar = moved / "share" / "elementlines" / "elementlines-sdk.jar";
     ASSERT_TRUE(fs::is_regular_file(jar));
     const GameRun jvm = RunProgram((moved / "bin" / "elementlines").string(),
@@ -56,6 +58,9 @@ TEST(InstalledGame, RunsFromAMovedPrefixToTheMainScreenWithoutTheSourceOrBuildTr
     EXPECT_NE(jvm.out.find("init(SdkInitListener)"), std::string::npos) << jvm.out;
     EXPECT_NE(jvm.out.find("state entered: Main"), std::string::npos) << jvm.out;
     for (const std::string& text : {jvm.out, jvm.err}) EXPECT_EQ(text.find(GAME_BUILD_DIR), std::string::npos) << text;
+#else
+    EXPECT_TRUE(fs::is_regular_file(moved / "share" / "elementlines" / "elementlines-sdk.jar"));
+#endif
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ int Count(const std::string& text, const std::string& fragment) {
 }
 
 TEST(JvmFallback, AClassPathThatCannotServeTheBridgeFallsBackWithOneErrorAndTheGameStarts) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "a Java VM does not run under AddressSanitizer";
+#endif
     struct Case {
         const char* name;
         std::string classPath;
