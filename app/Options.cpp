@@ -276,15 +276,20 @@ std::vector<std::string> SettleRun(Options& options, bool headless) {
     return warnings;
 }
 
-std::string CheckDataDir(const fs::path& folder) {
-    const std::string head = "elementlines: --data-dir " + folder.string() + ": saves cannot be kept there: ";
+// Makes `folder` when it does not exist; the reason (after `head`) when it is no folder or cannot be made.
+static std::string MakeFolder(const fs::path& folder, const std::string& head) {
     std::error_code ec;
     const fs::file_status status = fs::status(folder, ec);
     if (fs::exists(status) && !fs::is_directory(status)) return head + "it is not a folder";
-    if (!fs::exists(status)) {
-        if (!fs::create_directories(folder, ec) || ec)
-            return head + "the folder cannot be created (" + (ec ? ec.message() : "unknown error") + ")";
-    }
+    if (!fs::exists(status) && (!fs::create_directories(folder, ec) || ec))
+        return head + "the folder cannot be created (" + (ec ? ec.message() : "unknown error") + ")";
+    return {};
+}
+
+std::string CheckDataDir(const fs::path& folder) {
+    const std::string head = "elementlines: --data-dir " + folder.string() + ": saves cannot be kept there: ";
+    if (std::string why = MakeFolder(folder, head); !why.empty()) return why;
+    std::error_code ec;
     // Saves are written as new files renamed into place: the folder must take a new file.
     const fs::path probe = folder / (".write-probe-" + std::to_string(::getpid()));
     {
@@ -300,13 +305,7 @@ std::string CheckDataDir(const fs::path& folder) {
 
 std::string CheckOutFolder(const fs::path& folder) {
     const std::string head = "elementlines: --out " + folder.string() + ": screenshots cannot be written there: ";
-    std::error_code ec;
-    const fs::file_status status = fs::status(folder, ec);
-    if (fs::exists(status) && !fs::is_directory(status)) return head + "it is not a folder";
-    if (!fs::exists(status)) {
-        if (!fs::create_directories(folder, ec) || ec)
-            return head + "the folder cannot be created (" + (ec ? ec.message() : "unknown error") + ")";
-    }
+    if (std::string why = MakeFolder(folder, head); !why.empty()) return why;
     if (::access(folder.c_str(), W_OK | X_OK) != 0) return head + "the folder is not writable";
     return {};
 }

@@ -19,22 +19,13 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/StorageFile.h"
 #include "engine/storage/StoreDocument.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteText(const fs::path& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
 
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 

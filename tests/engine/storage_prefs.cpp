@@ -15,22 +15,13 @@
 #include "engine/platform/TestPlatform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StorageFile.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteText(const fs::path& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
 
 class PrefsTest : public testing::Test {
 protected:
