@@ -43,9 +43,15 @@ public:
             const float x = e.x * sx;
             const float y = static_cast<float>(engine::Screen::height()) - e.y * sy;
             switch (e.kind) {
-                case InputScript::Event::Kind::Down: engine::InputFeed::PointerDown(x, y); break;
-                case InputScript::Event::Kind::Move: engine::InputFeed::PointerMove(x, y); break;
-                case InputScript::Event::Kind::Up: engine::InputFeed::PointerUp(x, y); break;
+                case InputScript::Event::Kind::Down:
+                    engine::InputFeed::PointerDown(x, y);
+                    break;
+                case InputScript::Event::Kind::Move:
+                    engine::InputFeed::PointerMove(x, y);
+                    break;
+                case InputScript::Event::Kind::Up:
+                    engine::InputFeed::PointerUp(x, y);
+                    break;
                 case InputScript::Event::Kind::Key:
                     engine::InputFeed::KeyDown(e.key);
                     mKeysDown.push_back(e.key);
@@ -60,9 +66,29 @@ private:
     std::vector<engine::KeyCode> mKeysDown;
 };
 
+// The start of a bad line as it may be printed: at most 60 bytes, other than printable ASCII as \xNN.
+std::string Excerpt(const std::string& line) {
+    constexpr size_t kLimit = 60;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < line.size() && i < kLimit; ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    if (line.size() > kLimit) out += "...";
+    return out;
+}
+
 }  // namespace
 
-bool InputScript::Parse(const std::string& text, const std::string& source, std::vector<Event>& out, std::string& error) {
+bool InputScript::Parse(const std::string& text, const std::string& source, std::vector<Event>& out,
+                        std::string& error) {
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -76,7 +102,7 @@ bool InputScript::Parse(const std::string& text, const std::string& source, std:
         Event e;
         std::string kind;
         auto fail = [&](const std::string& why) {
-            error = source + ":" + std::to_string(number) + ": " + why + ": \"" + line + "\"";
+            error = source + ":" + std::to_string(number) + ": " + why + ": \"" + Excerpt(line) + "\"";
             return false;
         };
         if (!ReadNumber(in, e.time) || e.time < 0) return fail("expected a time in seconds (0 or more)");
@@ -95,7 +121,8 @@ bool InputScript::Parse(const std::string& text, const std::string& source, std:
                 e.kind = Event::Kind::Up;
             else
                 return fail("unknown event '" + kind + "'");
-            if (!ReadNumber(in, e.x) || !ReadNumber(in, e.y)) return fail("expected X and Y in canvas pixels");
+            if (!ReadNumber(in, e.x) || !ReadNumber(in, e.y))
+                return fail("expected X and Y in canvas pixels");
             if (e.x < 0 || e.x > CanvasWidth || e.y < 0 || e.y > CanvasHeight)
                 return fail("X and Y must lie on the 540 x 960 canvas");
         }
@@ -103,7 +130,8 @@ bool InputScript::Parse(const std::string& text, const std::string& source, std:
         if (in >> extra) return fail("unexpected text after the event");
         events.push_back(e);
     }
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return a.time < b.time; });
     out = std::move(events);
     return true;
 }

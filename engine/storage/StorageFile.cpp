@@ -115,9 +115,18 @@ bool StorageFile::Replace(const fs::path& path, std::string_view bytes) {
     const fs::path temp = TempPathFor(path);
     // A temporary file left by a killed write, or anything planted under its name (a link above all), is
     // removed, never opened: the new one is created exclusively and a link is not followed.
+    // What cannot be removed (a folder) is set aside under a numbered name, so that it does not stop every
+    // later save.
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
-        Log::Format(LogLevel::Error, "Storage: cannot remove stale ", temp.string(), ": ", ErrnoText(errno));
-        return false;
+        const int error = errno;
+        const fs::path aside = SetAside(temp);
+        if (aside.empty()) {
+            Log::Format(LogLevel::Error, "Storage: cannot remove stale ", temp.string(), ": ",
+                        ErrnoText(error));
+            return false;
+        }
+        Log::Format(LogLevel::Warning, "Storage: set aside ", temp.string(), " as ",
+                    aside.filename().string(), ": ", ErrnoText(error));
     }
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {

@@ -88,7 +88,10 @@ TEST_F(GameRunTest, EveryBadCommandLineGivesOneLineOnStderrAndAFailingExit) {
         {{"--input", (mRoot / "empty").string()}, "not a regular file"},
         {{"--input", (mRoot / "huge.input").string()}, "larger than 4194304 bytes"},
         {{"--input", (mRoot / "missing.input").string()}, "can't read the input file"},
+        // A bad line is quoted by its start, its other bytes escaped.
+        {{"--input", (mRoot / "binary.input").string()}, ":1: expected a time in seconds (0 or more): \"\\x01\\xffxxxx"},
     };
+    std::ofstream(mRoot / "binary.input") << "\x01\xff" << std::string(100000, 'x') << "\n";
     ASSERT_EQ(::mkfifo((mRoot / "fifo").c_str(), 0600), 0);
     std::ofstream(mRoot / "huge.input") << "# big";
     fs::resize_file(mRoot / "huge.input", 5u << 20);
@@ -100,6 +103,7 @@ TEST_F(GameRunTest, EveryBadCommandLineGivesOneLineOnStderrAndAFailingExit) {
         EXPECT_EQ(Lines(run.err), 1u) << run.err;
         EXPECT_NE(run.err.find(c.mustSay), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "") << c.mustSay;
+        EXPECT_LT(run.err.size(), 400u) << c.mustSay;
     }
 }
 

@@ -158,6 +158,28 @@ TEST_F(HostileStoreTest, PlantedLinksAtTheTemporaryNamesAreNeverWrittenThrough) 
     EXPECT_EQ(Prefs::GetInt("a", 0), 2);
 }
 
+
+// A folder (with a file in it) at the temporary names cannot be removed: it is set aside, and this save
+// and every later one still reach the disk.
+TEST_F(HostileStoreTest, AFolderAtTheTemporaryNamesIsSetAsideAndSavesGoOn) {
+    for (const fs::path& file : {SavePath(), mRoot / Prefs::kFileName}) {
+        fs::create_directories(StorageFile::TempPathFor(file));
+        WriteText(StorageFile::TempPathFor(file) / "inside.txt", "planted");
+    }
+    EXPECT_TRUE(SaveStore::Save("a", 1));
+    EXPECT_TRUE(Prefs::SetInt("a", 2));
+    EXPECT_TRUE(SaveStore::Save("a", 3));
+    for (const fs::path& file : {SavePath(), mRoot / Prefs::kFileName}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << file;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(StorageFile::TempPathFor(file)))) << file;
+        fs::path aside = StorageFile::TempPathFor(file);
+        aside += ".corrupt-1";
+        EXPECT_EQ(ReadText(aside / "inside.txt"), "planted") << file;
+    }
+    Restart();
+    EXPECT_EQ(SaveStore::Load<int>("a", 0), 3);
+    EXPECT_EQ(Prefs::GetInt("a", 0), 2);
+}
 TEST_F(HostileStoreTest, OneBadMapEntryKeepsTheOthers) {
     struct Case {
         const char* what;
