@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics2d/Physics2DWorld.h"
+#include "engine/physics3d/PhysicsWorld3D.h"
 
 using namespace engine;
 
@@ -28,6 +29,8 @@ void LineLevelOneVsBox2DStep(benchmark::State& state) {
     state.counters["level_10s_cpu_ms"] = meter.totalMs();
     state.counters["bodies"] = static_cast<double>(Physics2DWorld::Get().bodyCount());
     state.counters["colliders"] = static_cast<double>(Physics2DWorld::Get().colliderCount());
+    // 3D objects still in the physics world while the line level plays (none once the main scene is gone).
+    state.counters["objects_3d"] = static_cast<double>(PhysicsWorld3D::Get().ObjectCount());
 }
 BENCHMARK(LineLevelOneVsBox2DStep)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMillisecond);
 

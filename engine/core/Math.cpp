@@ -223,23 +223,26 @@ Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float n, float f) {
     return o;
 }
 
+// Both products sum each element's terms in the order k = 0..3; the loops run over whole columns (m is
+// stored by column) so that the compiler can work on four rows at once.
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     Matrix4x4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            float s = 0;
-            for (int k = 0; k < 4; ++k) s += At(row, k) * o.At(k, col);
-            r.At(row, col) = s;
+    for (int col = 0; col < 4; ++col) {
+        float s[4] = {0, 0, 0, 0};
+        for (int k = 0; k < 4; ++k) {
+            const float b = o.m[col][k];
+            for (int row = 0; row < 4; ++row) s[row] += m[k][row] * b;
         }
+        for (int row = 0; row < 4; ++row) r.m[col][row] = s[row];
+    }
     return r;
 }
 
 Vector4 Matrix4x4::operator*(Vector4 v) const {
-    float in[4] = {v.x, v.y, v.z, v.w}, out[4];
-    for (int row = 0; row < 4; ++row) {
-        out[row] = 0;
-        for (int k = 0; k < 4; ++k) out[row] += At(row, k) * in[k];
-    }
+    const float in[4] = {v.x, v.y, v.z, v.w};
+    float out[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k)
+        for (int row = 0; row < 4; ++row) out[row] += m[k][row] * in[k];
     return {out[0], out[1], out[2], out[3]};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneVersions.h"
@@ -113,17 +114,32 @@ void Walk(size_t batch, GameObject* go, bool unitRoot, const Matrix4x4& parentTo
             if (!canvas->enabled() || canvas->overrideSorting()) return;
         }
     }
+    // Graphics that take no hits are left out here: the raycast would pass over them. A childless object
+    // without one needs no placement worked out (most of a UI's leaves: texts, decorations).
+    Graphic* targets[4];
+    size_t targetCount = 0;
+    bool moreTargets = false;
+    for (const auto& c : go->components())
+        if (auto* g = ComponentCast<Graphic>(c.get());
+            g && g->raycastTarget() && !g->IsDestroying() && g->isActiveAndEnabled()) {
+            if (targetCount < std::size(targets)) targets[targetCount++] = g;
+            else moreTargets = true;
+        }
+    if (targetCount == 0 && go->childCount() == 0) return;
     Transform* t = go->transform();
     const RectTransform* rt = ComponentCast<RectTransform>(t);
     const Rect own = rt ? rt->RectIn(parentRect) : Rect{};
     const Vector3 localPosition = rt ? rt->LocalPositionIn(parentRect) : t->localPosition();
     const Matrix4x4 toWorld =
         parentToWorld * Matrix4x4::TRS(localPosition, t->localRotation(), t->localScale());
-    // Graphics that take no hits are left out here: the raycast would pass over them.
-    for (const auto& c : go->components())
-        if (auto* g = ComponentCast<Graphic>(c.get());
-            g && g->raycastTarget() && !g->IsDestroying() && g->isActiveAndEnabled())
-            batches[batch].graphics.push_back({g, toWorld, own});
+    if (moreTargets) {
+        for (const auto& c : go->components())
+            if (auto* g = ComponentCast<Graphic>(c.get());
+                g && g->raycastTarget() && !g->IsDestroying() && g->isActiveAndEnabled())
+                batches[batch].graphics.push_back({g, toWorld, own});
+    } else {
+        for (size_t i = 0; i < targetCount; ++i) batches[batch].graphics.push_back({targets[i], toWorld, own});
+    }
     for (size_t i = 0; i < go->childCount(); ++i)
         Walk(batch, go->GetChild(i), false, toWorld, rt ? &own : nullptr, batches);
 }

@@ -1,5 +1,8 @@
 #include "engine/ui/Graphic.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +13,21 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+
+// Whether `c` is a hit filter. The answer depends only on the component's type, and the raycast asks it of
+// every component above every graphic under the pointer, so it is remembered per type instead of running
+// a cross-cast each time.
+bool IsRaycastFilter(Component* c) {
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(*c);
+    if (auto it = known.find(type); it != known.end()) return it->second;
+    const bool filter = dynamic_cast<ICanvasRaycastFilter*>(c) != nullptr;
+    known.emplace(type, filter);
+    return filter;
+}
+
+}  // namespace
 
 ENGINE_REGISTER_TYPE(Graphic) {
     t.Field("color", &Graphic::mColor);
@@ -49,7 +67,7 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) {
             if (c->IsDestroying()) continue;
             if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && canvas->enabled() && canvas->overrideSorting())
                 lastLevel = true;
-            hasFilter = hasFilter || dynamic_cast<ICanvasRaycastFilter*>(c.get()) != nullptr;
+            hasFilter = hasFilter || IsRaycastFilter(c.get());
         }
         if (!hasFilter) {
             if (lastLevel) break;
