@@ -11,7 +11,8 @@
 # environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (build jobs, default 5), FUZZ_SEED_BUILD (a
 #              built normal tree for the built assets and the game, default build; else built here),
 #              FUZZ_PARALLEL (targets run at once, default 1), FUZZ_SEED_ONLY=1 (build and seed, no runs),
-#              FUZZ_MAX_LEN (largest input in bytes, default 1 MiB: deep nesting needs inputs of 100 KB and more)
+#              FUZZ_MAX_LEN (largest input in bytes, default 1 MiB: deep nesting needs inputs of 100 KB and more),
+#              FUZZ_MAX_SECONDS (a target stops after this many seconds even short of RUNS; default 0, no limit)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -21,6 +22,7 @@ BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 JOBS=${FUZZ_JOBS:-5}
 PARALLEL=${FUZZ_PARALLEL:-1}
 MAX_LEN=${FUZZ_MAX_LEN:-1048576}
+MAX_SECONDS=${FUZZ_MAX_SECONDS:-0}
 
 launcher=()
 if command -v ccache > /dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
@@ -123,7 +125,7 @@ done
 run() {
   local target=$1 log="$CORPUS/artifacts/$target.log"
   if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "$FUZZ_BIN/fuzz_$target" -runs="$RUNS" -timeout=10 -rss_limit_mb=2048 -max_len="$MAX_LEN" -print_final_stats=1 \
+    "$FUZZ_BIN/fuzz_$target" -runs="$RUNS" -timeout=10 -rss_limit_mb=2048 -max_len="$MAX_LEN" -max_total_time="$MAX_SECONDS" -print_final_stats=1 \
     -artifact_prefix="$CORPUS/artifacts/$target/" "$CORPUS/$target" > "$log" 2>&1; then
     echo "fuzz_$target: $(grep -E '^#[0-9]+' "$log" | tail -1)"
     grep -E 'stat::number_of_executed_units' "$log" || true
