@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -34,6 +36,17 @@ Color MaterialColor(const Renderer& r) {
     const Material* m = r.sharedMaterial();
     return m ? m->color() : Color::white();
 }
+
+// The sprite material shader of a rippling water surface: the sprite's texture holds the surface's slopes
+// (red along x, green along y, 0.5 flat) and is drawn as water of the material's colour lit by them.
+constexpr std::string_view kRippleShader = "Water/Ripple";
+
+// The water of a ripple material without a colour of its own.
+const Color kCalmWater{0.24f, 0.53f, 0.80f, 1.0f};
+
+bool DrawsRipples(const Material* m) { return m && m->shaderName() == kRippleShader; }
+
+Color WaterColor(const Material& m) { return m.HasProperty("_Color") ? m.color() : kCalmWater; }
 
 bool Visible(const Component& c, const Camera& camera) {
     const GameObject* go = c.gameObject();
@@ -158,10 +171,17 @@ void WorldPainter::AddSprite(RenderDevice& device, const SpriteRenderer& rendere
     const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
     const float x1 = x0 + size.x, y1 = y0 + size.y;
 
+    const Material* material = renderer.sharedMaterial();
+    const bool ripples = DrawsRipples(material);
+    // Water is drawn from a copy of the slope texture made into the water's colours, tinted by the
+    // sprite's colour only.
+    const Color water = ripples ? WaterColor(*material) : Color::white();
+    Color color = ripples ? renderer.color() : renderer.color() * MaterialColor(renderer);
     SDL_Texture* texture = nullptr;
     float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
     if (const Texture2D* tex = sprite->texture()) {
-        texture = device.textures().Get(tex);
+        texture =
+            ripples ? device.textures().GetWater(tex, Color32::From(water)) : device.textures().Get(tex);
         const Rect rr = sprite->rect();
         const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
         // Sprite rectangles count rows from the bottom of the texture; SDL from the top.
@@ -170,14 +190,16 @@ void WorldPainter::AddSprite(RenderDevice& device, const SpriteRenderer& rendere
         vTop = 1.0f - rr.yMax() / th;
         vBottom = 1.0f - rr.yMin() / th;
     }
-    if (!texture) texture = device.textures().White();
+    if (!texture) {
+        texture = device.textures().White();
+        if (ripples) color = color * water;
+    }
     if (renderer.flipX()) std::swap(u0, u1);
     if (renderer.flipY()) std::swap(vTop, vBottom);
 
     const Matrix4x4 m = t->localToWorldMatrix();
     const Vector3 local[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
     const Vector2 uv[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
-    const Color color = renderer.color() * MaterialColor(renderer);
     Corner corners[4];
     float depth = 0;
     for (int i = 0; i < 4; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
-// Draws what cameras see of the loaded scenes: sprites, line renderers (width and colour along the line),
+// Draws what cameras see of the loaded scenes: sprites (those with the "Water/Ripple" material as water
+// lit by the slopes their texture holds), line renderers (width and colour along the line),
 // mesh renderers flat-shaded by one light, live particles as camera-facing discs, and optionally the
 // DebugShapes outlines. Everything a camera sees becomes triangles sorted by sorting order and then far
 // to near, so 2D and 3D content share one painter's algorithm.

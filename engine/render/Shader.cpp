@@ -19,6 +19,7 @@ struct ShaderTable {
                                                  "Unlit/Texture",
                                                  "Unlit/Transparent",
                                                  "Sprites/Default",
+                                                 "Water/Ripple",
                                                  "UI/Default",
                                                  "Particles/Standard Unlit",
                                                  "Legacy Shaders/Particles/Alpha Blended"};

@@ -1,5 +1,6 @@
 // Off-screen drawing of a small scene, checked by the colours of pixels at known places: a canvas with
-// an image, a text and a filled bar; a 2D sprite; a 3D box; masks, canvas groups and sorting.
+// an image, a text and a filled bar; a 2D sprite; a 3D box; rippling water; masks, canvas groups and
+// sorting.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -328,6 +330,42 @@ TEST_F(FrontendRender, LinesFollowWidthAndGradientAndParticlesShowAsDiscs) {
     // The particle: a disc of one unit at (0, 2): solid at its centre, empty at the square's corner.
     ExpectColor(At(270, 288), 0, 255, 0, 20);
     ExpectColor(At(270 - 46, 288 - 46), 0, 0, 0);
+}
+
+TEST_F(FrontendRender, RippleMaterialDrawsTheSlopeTextureAsLitWater) {
+    GameObject* eye = GameObject::Create("Eye");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);  // 96 px per unit
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::black());
+    eye->transform()->SetPosition({0, 0, -10});
+
+    // Columns of slopes, one unit (two texels) wide each from x -2 to 2: flat, untouched (transparent
+    // black), tilted one way, tilted the other.
+    const Color columns[] = {{0.5f, 0.5f, 0, 1}, {0, 0, 0, 0}, {0.7f, 0.6f, 0, 1}, {0.3f, 0.4f, 0, 1}};
+    std::vector<Color> pixels;
+    for (int i = 0; i < 64; ++i) pixels.push_back(columns[i % 8 / 2]);
+    Texture2D* slopes = Texture2D::Create(8, 8);
+    slopes->SetPixels(pixels);
+    slopes->Apply();
+    slopes->SetFilterMode(FilterMode::Point);
+    Material* water = Material::Create(Shader::Find("Water/Ripple"));
+    water->SetColorMain({0.2f, 0.4f, 0.8f, 1});
+    auto* pond = GameObject::Create("Pond")->AddComponent<SpriteRenderer>();
+    pond->SetSprite(Sprite::Create(slopes, Rect(0, 0, 8, 8), {0.5f, 0.5f}, 2));
+    pond->SetSharedMaterial(water);
+
+    Render();
+    const Color32 flat = At(126, 480), calm = At(222, 480), lit = At(318, 480), shaded = At(414, 480);
+    ExpectColor(flat, 51, 102, 204, 2);
+    ExpectColor(calm, 51, 102, 204, 2);
+    EXPECT_GT(lit.r, flat.r + 40);
+    EXPECT_GT(lit.g, flat.g + 40);
+    EXPECT_GT(lit.b, flat.b + 10);
+    EXPECT_LT(shaded.r, flat.r - 10);
+    EXPECT_LT(shaded.g, flat.g - 20);
+    EXPECT_LT(shaded.b, flat.b - 40);
 }
 
 TEST_F(FrontendRender, ScreenshotIsAPngOfTheFrame) {
