@@ -52,7 +52,8 @@ struct NavSystem::Impl {
         if (!query) return false;
         float pos[3] = {p.x, p.y, p.z}, nearest[3];
         ref = 0;
-        if (dtStatusFailed(query->findNearestPoly(pos, kQueryExtents, &filter, &ref, nearest)) || ref == 0) return false;
+        if (dtStatusFailed(query->findNearestPoly(pos, kQueryExtents, &filter, &ref, nearest)) || ref == 0)
+            return false;
         out = {nearest[0], nearest[1], nearest[2]};
         return true;
     }
@@ -65,7 +66,8 @@ struct NavSystem::Impl {
         p.maxSpeed = a.isStopped() ? 0.0f : a.speed();
         p.collisionQueryRange = p.radius * 12.0f;
         p.pathOptimizationRange = p.radius * 30.0f;
-        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+        p.updateFlags =
+            DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
         p.obstacleAvoidanceType = 0;
         p.separationWeight = 1.0f;
         return p;
@@ -141,8 +143,8 @@ bool NavSystem::Build(const std::vector<Vector3>& vertices, const std::vector<in
     return !data.empty() && Load(data.data(), data.size());
 }
 
-std::vector<unsigned char> NavSystem::Bake(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
-                                           const NavMeshBuildSettings& s) {
+std::vector<unsigned char> NavSystem::Bake(const std::vector<Vector3>& vertices,
+                                           const std::vector<int>& triangles, const NavMeshBuildSettings& s) {
     const int nv = static_cast<int>(vertices.size());
     std::vector<float> verts;
     verts.reserve(vertices.size() * 3);
@@ -202,8 +204,10 @@ std::vector<unsigned char> NavSystem::Bake(const std::vector<Vector3>& vertices,
     std::vector<unsigned char> areas(static_cast<size_t>(nt), 0);
     bool ok = rcCreateHeightfield(&ctx, *p.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
     if (ok) {
-        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt, areas.data());
-        ok = rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *p.hf, cfg.walkableClimb);
+        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt,
+                                areas.data());
+        ok = rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *p.hf,
+                                  cfg.walkableClimb);
     }
     if (ok) {
         rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *p.hf);
@@ -214,13 +218,15 @@ std::vector<unsigned char> NavSystem::Bake(const std::vector<Vector3>& vertices,
              rcBuildRegions(&ctx, *p.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
              rcBuildContours(&ctx, *p.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *p.cset) &&
              rcBuildPolyMesh(&ctx, *p.cset, cfg.maxVertsPerPoly, *p.pmesh) &&
-             rcBuildPolyMeshDetail(&ctx, *p.pmesh, *p.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *p.dmesh);
+             rcBuildPolyMeshDetail(&ctx, *p.pmesh, *p.chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                                   *p.dmesh);
     }
     if (!ok || p.pmesh->npolys == 0) {
         Log::Error("NavMesh: the walkable geometry gave no navigation polygons");
         return {};
     }
-    for (int i = 0; i < p.pmesh->npolys; ++i) p.pmesh->flags[i] = p.pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
+    for (int i = 0; i < p.pmesh->npolys; ++i)
+        p.pmesh->flags[i] = p.pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
 
     dtNavMeshCreateParams params{};
     params.verts = p.pmesh->verts;
@@ -272,7 +278,8 @@ bool NavSystem::Load(const unsigned char* bytes, size_t size) {
     }
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd(dtAllocCrowd());
-    if (dtStatusFailed(query->init(mesh.get(), 2048)) || !crowd->init(kMaxAgents, kMaxAgentRadius, mesh.get())) {
+    if (dtStatusFailed(query->init(mesh.get(), 2048)) ||
+        !crowd->init(kMaxAgents, kMaxAgentRadius, mesh.get())) {
         Log::Error("NavMesh: could not set up the query or the crowd");
         return {};
     }
@@ -301,7 +308,8 @@ std::vector<Vector3> NavSystem::CalculatePath(Vector3 from, Vector3 to) const {
     dtPolyRef polys[kMax];
     int count = 0;
     float s[3] = {pa.x, pa.y, pa.z}, e[3] = {pb.x, pb.y, pb.z};
-    if (dtStatusFailed(mImpl->query->findPath(a, b, s, e, &mImpl->filter, polys, &count, kMax)) || count == 0) return out;
+    if (dtStatusFailed(mImpl->query->findPath(a, b, s, e, &mImpl->filter, polys, &count, kMax)) || count == 0)
+        return out;
     float straight[kMax * 3];
     int n = 0;
     mImpl->query->findStraightPath(s, e, polys, count, straight, nullptr, nullptr, &n, kMax);
@@ -329,8 +337,8 @@ bool NavSystem::SetDestination(NavMeshAgent* agent, Vector3 target) {
     if (!mImpl->Nearest(target, ref, on)) return false;
     // The same destination again (a follower asking every frame) keeps the path it has.
     const dtCrowdAgent* ag = mImpl->crowd->getAgent(agent->mCrowdIndex);
-    if (agent->mHasPath && ag && ag->targetState != DT_CROWDAGENT_TARGET_NONE && ag->targetState != DT_CROWDAGENT_TARGET_FAILED &&
-        Vector3::Distance(on, agent->mDestination) < 0.05f)
+    if (agent->mHasPath && ag && ag->targetState != DT_CROWDAGENT_TARGET_NONE &&
+        ag->targetState != DT_CROWDAGENT_TARGET_FAILED && Vector3::Distance(on, agent->mDestination) < 0.05f)
         return true;
     float pos[3] = {on.x, on.y, on.z};
     if (!mImpl->crowd->requestMoveTarget(agent->mCrowdIndex, ref, pos)) return false;
@@ -365,7 +373,8 @@ void NavSystem::UpdateLibraryOnly(float dt) {
 
 void NavSystem::Update(float dt) {
     Impl& m = *mImpl;
-    if (!m.crowd || dt <= 0) return;
+    // A crowd without agents has nothing to move (a line level keeps the combat map's crowd empty).
+    if (!m.crowd || dt <= 0 || m.agents.empty()) return;
     for (NavMeshAgent* a : m.agents) {
         if (a->mCrowdIndex < 0 && !m.Add(*a)) continue;
         const int idx = a->mCrowdIndex;
@@ -379,8 +388,10 @@ void NavSystem::Update(float dt) {
         Impl::Written& w = m.written[a->mCrowdIndex];
         if (a->isStopped() != w.stopped) {
             w.stopped = a->isStopped();
-            if (w.stopped) m.crowd->resetMoveTarget(a->mCrowdIndex);
-            else if (a->mHasPath) m.Request(*a);
+            if (w.stopped)
+                m.crowd->resetMoveTarget(a->mCrowdIndex);
+            else if (a->mHasPath)
+                m.Request(*a);
         }
     }
     {
@@ -393,7 +404,8 @@ void NavSystem::Update(float dt) {
         if (!ag || !ag->active) continue;
         Vector3 pos{ag->npos[0], ag->npos[1], ag->npos[2]};
         Vector3 vel{ag->vel[0], ag->vel[1], ag->vel[2]};
-        if (a->isStopped()) vel = Vector3::zero();
+        if (a->isStopped())
+            vel = Vector3::zero();
         else {
             Transform* t = a->transform();
             t->SetPosition(pos);

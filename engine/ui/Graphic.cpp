@@ -65,7 +65,8 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) {
         bool hasFilter = false;
         for (const auto& c : go->components()) {
             if (c->IsDestroying()) continue;
-            if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && canvas->enabled() && canvas->overrideSorting())
+            if (auto* canvas = ComponentCast<Canvas>(c.get());
+                canvas && canvas->enabled() && canvas->overrideSorting())
                 lastLevel = true;
             hasFilter = hasFilter || IsRaycastFilter(c.get());
         }
@@ -79,13 +80,13 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) {
         for (const Ref<Component>& ref : components) {
             Component* c = ref.get();
             if (!c || c->IsDestroying()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c);
+            if (auto* canvas = ComponentCast<Canvas>(c);
                 canvas && canvas->enabled() && canvas->overrideSorting())
                 lastLevel = true;
+            if (!IsRaycastFilter(c)) continue;
             auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
-            if (!filter) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->enabled()) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (auto* b = ComponentCast<Behaviour>(c); b && !b->enabled()) continue;
+            if (auto* group = ComponentCast<CanvasGroup>(c)) {
                 if (ignoreParentGroups) continue;
                 ignoreParentGroups = group->ignoreParentGroups();
             }

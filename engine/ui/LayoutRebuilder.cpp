@@ -1,9 +1,11 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneVersions.h"
 #include "engine/core/World.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
@@ -67,42 +69,75 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform*) {}
 
 namespace {
-std::vector<Behaviour*>& Registry() {
-    static std::vector<Behaviour*> registry;
+
+// A registered layout behaviour with what its type makes it, worked out once at registration.
+struct Registered {
+    Behaviour* owner;
+    ILayoutElement* element;
+    ILayoutController* controller;
+    bool self;  // a self controller (a size fitter): it runs before the groups on its object
+};
+
+struct Registry {
+    std::vector<Registered> entries;
+    // The order the last rebuild ran in (parents before children; on one object, its size fitter before
+    // its group), kept while nothing was registered or moved to another parent.
+    std::vector<size_t> order;
+    bool orderValid = false;
+    uint64_t parenting = 0;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
     return registry;
 }
+
 }  // namespace
 
 void LayoutRebuilder::Register(Behaviour* controller) {
-    auto& registry = Registry();
-    if (std::find(registry.begin(), registry.end(), controller) == registry.end())
-        registry.push_back(controller);
+    Registry& r = TheRegistry();
+    if (std::any_of(r.entries.begin(), r.entries.end(),
+                    [controller](const Registered& e) { return e.owner == controller; }))
+        return;
+    auto* asController = dynamic_cast<ILayoutController*>(controller);
+    r.entries.push_back({controller, dynamic_cast<ILayoutElement*>(controller), asController,
+                         dynamic_cast<ILayoutSelfController*>(asController) != nullptr});
+    r.orderValid = false;
 }
 
-void LayoutRebuilder::Unregister(Behaviour* controller) { std::erase(Registry(), controller); }
+void LayoutRebuilder::Unregister(Behaviour* controller) {
+    Registry& r = TheRegistry();
+    std::erase_if(r.entries, [controller](const Registered& e) { return e.owner == controller; });
+    r.orderValid = false;
+}
 
 void LayoutRebuilder::RebuildAll() {
+    Registry& r = TheRegistry();
+    if (!r.orderValid || r.parenting != SceneVersions::parenting) {
+        std::vector<int> depths(r.entries.size());
+        for (size_t i = 0; i < r.entries.size(); ++i)
+            for (const GameObject* p = r.entries[i].owner->gameObject()->parent(); p; p = p->parent())
+                ++depths[i];
+        r.order.resize(r.entries.size());
+        for (size_t i = 0; i < r.order.size(); ++i) r.order[i] = i;
+        std::stable_sort(r.order.begin(), r.order.end(), [&](size_t a, size_t b) {
+            return depths[a] != depths[b] ? depths[a] < depths[b] : r.entries[a].self > r.entries[b].self;
+        });
+        r.orderValid = true;
+        r.parenting = SceneVersions::parenting;
+    }
     struct Entry {
         Ref<Behaviour> owner;
-        int depth;
-        bool self;
         ILayoutElement* element;
         ILayoutController* controller;
     };
     std::vector<Entry> entries;
-    for (Behaviour* b : Registry()) {
-        if (!b->isActiveAndEnabled() || b->IsDestroying()) continue;
-        int depth = 0;
-        for (const GameObject* p = b->gameObject()->parent(); p; p = p->parent()) ++depth;
-        auto* controller = dynamic_cast<ILayoutController*>(b);
-        entries.push_back({Ref<Behaviour>(b), depth,
-                           dynamic_cast<ILayoutSelfController*>(controller) != nullptr,
-                           dynamic_cast<ILayoutElement*>(b), controller});
+    entries.reserve(r.order.size());
+    for (size_t i : r.order) {
+        const Registered& e = r.entries[i];
+        if (!e.owner->isActiveAndEnabled() || e.owner->IsDestroying()) continue;
+        entries.push_back({Ref<Behaviour>(e.owner), e.element, e.controller});
     }
-    // Parents before children; on one object, its size fitter before its group.
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.depth != b.depth ? a.depth < b.depth : a.self > b.self;
-    });
     for (bool horizontal : {true, false}) {
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
             if (!it->element || !it->owner) continue;
