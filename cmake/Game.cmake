@@ -12,6 +12,9 @@ endif()
 if(GAME_SOURCES)
   add_library(game OBJECT ${GAME_SOURCES})
   target_link_libraries(game PUBLIC engine)
+  # Nearly every game unit includes the component header and these library headers: parsed once.
+  target_precompile_headers(game PRIVATE <any> <functional> <map> <memory> <string> <vector>
+                            "${CMAKE_SOURCE_DIR}/engine/core/Component.h")
   if(GAME_DEBUG_OPTIONS)
     target_compile_definitions(game PUBLIC GAME_DEBUG_OPTIONS=1)
   endif()

@@ -1,11 +1,11 @@
 # Project-wide warning and sanitizer flags, applied through one interface target.
 add_library(game_flags INTERFACE)
 target_compile_options(game_flags INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
-# GCC 12's -Wrestrict and -Wstringop-overflow misread libstdc++'s own string building (operator+ and
+# GCC 12's -Wrestrict, -Wstringop-overflow, -Wstringop-overread and -Warray-bounds misread libstdc++'s own string building (operator+ and
 # replace) once it is inlined at -O2 and above, and report overlaps of 2^63 bytes in correct code; GCC 13
 # no longer does. They stay on for other compilers.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(game_flags INTERFACE -Wno-restrict -Wno-stringop-overflow)
+  target_compile_options(game_flags INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
 endif()
 if(GAME_WERROR)
   target_compile_options(game_flags INTERFACE -Werror)

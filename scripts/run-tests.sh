@@ -19,6 +19,8 @@ case "${1:-}" in
 esac
 if command -v ccache > /dev/null && [ -z "${CCACHE_DISABLE:-}" ]; then
   flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Units built with a precompiled header are cached only when ccache may ignore its time stamps.
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 # One compile job per GiB of memory at most: the largest unit of a clean build measured 0.68 GiB.
 mem_gib=$(awk '/MemTotal/ {print int($2 / 1048576)}' /proc/meminfo)
