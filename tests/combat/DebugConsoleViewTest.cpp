@@ -17,6 +17,7 @@
 #include "flow/DebugOptions.h"
 #include "framework/UIManager.h"
 #include "sdk/SDKUtilityTool.h"
+#include "support/PointerInput.h"
 
 namespace {
 
@@ -44,14 +45,7 @@ protected:
         return t ? t->gameObject() : nullptr;
     }
     static void TapOn(const engine::GameObject* node) {
-        ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(node->activeInHierarchy()) << node->name();
-        auto* rt = dynamic_cast<const engine::RectTransform*>(node->transform());
-        const engine::Vector2 p = engine::RectTransformUtility::ScreenRect(rt).center();
-        engine::InputFeed::PointerDown(p.x, p.y);
-        Frame();
-        engine::InputFeed::PointerUp(p.x, p.y);
-        Frame();
+        test::TapOn(node, [] { Frame(); });
     }
     static bool TipShown() {
         BaseUIForm* tip = UIManager::GetInstance()->FindLoaded(UIManager::TipFormName);

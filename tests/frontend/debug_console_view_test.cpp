@@ -16,6 +16,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "support/PointerInput.h"
 
 namespace engine {
 namespace {
@@ -34,13 +35,7 @@ protected:
         return t ? t->gameObject() : nullptr;
     }
     static void TapOn(const GameObject* node) {
-        ASSERT_NE(node, nullptr);
-        auto* rt = dynamic_cast<const RectTransform*>(node->transform());
-        const Vector2 p = RectTransformUtility::ScreenRect(rt).center();
-        InputFeed::PointerDown(p.x, p.y);
-        Frame();
-        InputFeed::PointerUp(p.x, p.y);
-        Frame();
+        test::TapOn(node, [] { Frame(); });
     }
     static std::string Caption(const GameObject* node) {
         const Text* text = node ? node->GetComponentInChildren<Text>() : nullptr;
@@ -53,8 +48,10 @@ protected:
 
 TEST_F(DebugConsoleViewPages, TheViewFollowsThePagesAndTheirValues) {
     DebugConsole::AddPage("Cheats")
-        .AddInt("Level", [this] { return level; }, [this](int v) { level = v; }, 1, 50)
-        .AddSwitch("Sound", [this] { return sound; }, [this](bool v) { sound = v; })
+        .AddInt(
+            "Level", [this] { return level; }, [this](int v) { level = v; }, 1, 50)
+        .AddSwitch(
+            "Sound", [this] { return sound; }, [this](bool v) { sound = v; })
         .AddAction("Reset", [this] { ++runs; })
         .AddText("Status", [this] { return "level " + std::to_string(level); });
     Frame();

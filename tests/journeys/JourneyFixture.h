@@ -28,8 +28,9 @@
 #include "lines/LinesConst.h"
 #include "lines/LinesDrawer.h"
 #include "screens/UIMain.h"
-#include "sdk/ORXSDKCallback.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
+#include "sdk/ORXSDKCallback.h"
+#include "support/PointerInput.h"
 
 // A back-end that keeps a line per call ("LevelEnd 3 0"), answers rewarded videos as watched when told,
 // and has a native ad ready when told.
@@ -101,15 +102,10 @@ protected:
         engine::Text* t = go ? go->GetComponent<engine::Text>() : nullptr;
         return t ? t->text() : std::string("<no text>");
     }
-    static engine::Vector2 CentreOf(const engine::GameObject* node) {
-        auto* rt = dynamic_cast<const engine::RectTransform*>(node->transform());
-        return engine::RectTransformUtility::ScreenRect(rt).center();
-    }
+    static engine::Vector2 CentreOf(const engine::GameObject* node) { return test::ScreenCentreOf(node); }
     // A press and a release at the centre of `node` on the screen, one frame each.
     static void TapOn(const engine::GameObject* node) {
-        ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(node->activeInHierarchy()) << node->name() << " is hidden";
-        TapAt(CentreOf(node));
+        test::TapOn(node, [] { Frame(); });
     }
     static void TapOn(std::string_view form, std::string_view name) {
         engine::GameObject* node = Child(form, name);
@@ -117,17 +113,15 @@ protected:
         TapOn(node);
     }
     static void TapAt(engine::Vector2 p) {
-        engine::InputFeed::PointerDown(p.x, p.y);
-        Frame();
-        engine::InputFeed::PointerUp(p.x, p.y);
-        Frame();
+        test::TapAt(p, [] { Frame(); });
     }
 
     // Beats every group of the loaded combat level left standing until its win screen opens.
     static void WinTheCombatLevel() {
         const size_t groups = Map()->enemyGroups.size();
         for (size_t g = static_cast<size_t>(std::max(0, Map()->moveIndex)); g < groups; ++g) {
-            ASSERT_TRUE(RunUntil([&] { return Map()->moveIndex == static_cast<int>(g) && Group(g)[0]->IsUnlocked(); }, 20.0f));
+            ASSERT_TRUE(RunUntil(
+                [&] { return Map()->moveIndex == static_cast<int>(g) && Group(g)[0]->IsUnlocked(); }, 20.0f));
             Player()->SetIsSkillAnimOver(true);
             for (const auto& e : Group(g)) e->SetBlendSkillDamage(BlendSkillType::Fire_Lightning, 1);
             Frame();
@@ -135,7 +129,9 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Shown(CommonConst::UIWinForm); }, 10.0f)) << "no win screen";
     }
     static bool CombatStarted() { return MapLoaded() && Group(0)[0] && Group(0)[0]->IsUnlocked(); }
-    static bool AtMainHud() { return Shown(CommonConst::UIMainForm) && Hud() && Hud()->mBtnStart && MapLoaded(); }
+    static bool AtMainHud() {
+        return Shown(CommonConst::UIMainForm) && Hud() && Hud()->mBtnStart && MapLoaded();
+    }
 
     // A returning player (tutorial done) at the main layout of combat level `level`.
     void StartReturning(int level = 1) {
@@ -157,36 +153,25 @@ protected:
         BasicLevelLogic* d = BasicLevelLogic::Instance();
         return d && d->levelInstance ? d->levelInstance->name() : std::string();
     }
-    static engine::Vector3 ToScreen(engine::Vector2 world) {
-        engine::Camera* cam = engine::Camera::main();
-        return cam ? cam->WorldToScreenPoint({world.x, world.y, 0}) : engine::Vector3();
-    }
+    static engine::Vector3 ToScreen(engine::Vector2 world) { return test::WorldToScreen(world); }
     // One stroke through `points` (world units), moving at most `perFrame` world units a frame.
     static void Stroke(const std::vector<engine::Vector2>& points, float perFrame = 0.25f) {
-        if (points.empty()) return;
-        engine::Vector3 s = ToScreen(points.front());
-        engine::InputFeed::PointerDown(s.x, s.y);
-        Frame();
-        for (size_t i = 1; i < points.size(); ++i) {
-            const engine::Vector2 a = points[i - 1], b = points[i];
-            const int steps = std::max(1, static_cast<int>(std::ceil(engine::Vector2::Distance(a, b) / perFrame)));
-            for (int k = 1; k <= steps; ++k) {
-                s = ToScreen(a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps)));
-                engine::InputFeed::PointerMove(s.x, s.y);
-                Frame();
-            }
-        }
-        engine::InputFeed::PointerUp(s.x, s.y);
-        Frame();
+        test::Stroke(
+            points, [] { Frame(); }, perFrame);
     }
     // The solving stroke of each line level (1 to 5).
     static std::vector<engine::Vector2> Solution(int level) {
         switch (level) {
-            case 1: return {{-2.2f, -2.4f}, {2.2f, -2.4f}};
-            case 2: return {{-0.65f, -2.8f}, {0.65f, -2.8f}};
-            case 3: return {{-1.25f, -1.8f}, {1.25f, -1.8f}};
-            case 4: return {{-1.0f, 4.0f}, {0.0f, 0.0f}};
-            default: return {{-4.2f, -3.0f}, {-2.8f, -3.0f}};
+            case 1:
+                return {{-2.2f, -2.4f}, {2.2f, -2.4f}};
+            case 2:
+                return {{-0.65f, -2.8f}, {0.65f, -2.8f}};
+            case 3:
+                return {{-1.25f, -1.8f}, {1.25f, -1.8f}};
+            case 4:
+                return {{-1.0f, 4.0f}, {0.0f, 0.0f}};
+            default:
+                return {{-4.2f, -3.0f}, {-2.8f, -3.0f}};
         }
     }
 
@@ -220,7 +205,8 @@ protected:
         return names;
     }
     // What `after` holds more of than `before` (left behind), as "name +n".
-    static std::string Difference(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+    static std::string Difference(const std::map<std::string, int>& before,
+                                  const std::map<std::string, int>& after) {
         std::string out;
         std::map<std::string, int> all = before;
         for (const auto& [name, n] : after) all.try_emplace(name, 0);

@@ -15,6 +15,7 @@
 #include "framework/UITip.h"
 #include "lines/LevelTipConfig.h"
 #include "lines/LevelTipManager.h"
+#include "support/PointerInput.h"
 
 namespace {
 
@@ -33,14 +34,7 @@ protected:
         return box ? box->FindChild(name) : nullptr;
     }
     static void TapOn(const engine::GameObject* node) {
-        ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(node->activeInHierarchy()) << node->name();
-        auto* rt = dynamic_cast<const engine::RectTransform*>(node->transform());
-        const engine::Vector2 p = engine::RectTransformUtility::ScreenRect(rt).center();
-        engine::InputFeed::PointerDown(p.x, p.y);
-        Frame();
-        engine::InputFeed::PointerUp(p.x, p.y);
-        Frame();
+        test::TapOn(node, [] { Frame(); });
     }
     static std::string TipText() {
         BaseUIForm* tip = UIManager::GetInstance()->FindLoaded(UIManager::TipFormName);
@@ -90,10 +84,13 @@ TEST_F(LevelTipBoxTest, SaveStoresTheDrawnLineAndOkJumpsToTheTypedLevel) {
     engine::InputFeed::Text(" 3 ");
     Frame();
     TapOn(InBox("Btn_Ok"));
-    ASSERT_TRUE(RunUntil([] {
-        engine::GameObject* level = BasicLevelLogic::Instance() ? BasicLevelLogic::Instance()->levelInstance.get() : nullptr;
-        return level && level->name() == "Level_3";
-    }, 4.0f));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            engine::GameObject* level =
+                BasicLevelLogic::Instance() ? BasicLevelLogic::Instance()->levelInstance.get() : nullptr;
+            return level && level->name() == "Level_3";
+        },
+        4.0f));
 }
 
 }  // namespace

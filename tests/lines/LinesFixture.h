@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "data/LevelInfo.h"
 #include "data/StorageBase.h"
 #include "data/UserData.h"
@@ -29,21 +32,19 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveStore.h"
-#include "framework/BaseUIForm.h"
-#include "common/EventUtil.h"
-#include "framework/GameController.h"
-#include "common/GameEnums.h"
 #include "flow/StartupTimeline.h"
+#include "framework/BaseUIForm.h"
+#include "framework/GameController.h"
 #include "framework/UIManager.h"
 #include "framework/UITransition.h"
 #include "lines/BasicLevelLogic.h"
 #include "lines/LinesDrawer.h"
-#include "sdk/MMOManager.h"
 #include "rewards/MMOUserData.h"
+#include "sdk/MMOManager.h"
 #include "sdk/ORXNativeInterface.h"
 #include "sdk/ORXNativeInterfaceDefault.h"
 #include "support/GameFolderTest.h"
-#include "BuildPaths.h"
+#include "support/PointerInput.h"
 
 class LinesTest : public GameFolderTest {
 protected:
@@ -80,7 +81,8 @@ protected:
     static GameController* Controller() { return GameController::Instance(); }
     static SceneState State() { return Controller() ? Controller()->GameSceneState() : SceneState::Start; }
     static bool Shown(std::string_view formName) {
-        BaseUIForm* form = UIManager::GetInstance() ? UIManager::GetInstance()->FindLoaded(formName) : nullptr;
+        BaseUIForm* form =
+            UIManager::GetInstance() ? UIManager::GetInstance()->FindLoaded(formName) : nullptr;
         return form && form->gameObject()->activeSelf();
     }
     static bool Settled(SceneState state) {
@@ -91,7 +93,8 @@ protected:
     static void StartUpToMain() {
         StartupTimeline::Start();
         engine::SceneManager::LoadScene("Start");
-        ASSERT_TRUE(RunUntil([] { return Settled(SceneState::Main); }, 15.0f)) << "the main state was not reached";
+        ASSERT_TRUE(RunUntil([] { return Settled(SceneState::Main); }, 15.0f))
+            << "the main state was not reached";
     }
     // The game state with level `level` of highest level `maxLevel`.
     static void EnterLevel(int level, int maxLevel = 6) {
@@ -101,32 +104,17 @@ protected:
         UserInfo::SetCurPlayMode(UserInfo::PlayMode::Lines);
         UserInfo::SetLevelInfoByType(LevelType::Basic, LevelInfo(level, maxLevel, LevelType::Basic));
         Controller()->ChangeSceneState(SceneState::Game);
-        ASSERT_TRUE(RunUntil([] { return Settled(SceneState::Game); }, 4.0f)) << "the game state was not reached";
+        ASSERT_TRUE(RunUntil([] { return Settled(SceneState::Game); }, 4.0f))
+            << "the game state was not reached";
         ASSERT_NE(BasicLevelLogic::Instance(), nullptr);
         Run(0.2f);
     }
 
-    static engine::Vector3 ToScreen(engine::Vector2 world) {
-        engine::Camera* cam = engine::Camera::main();
-        return cam ? cam->WorldToScreenPoint({world.x, world.y, 0}) : engine::Vector3();
-    }
+    static engine::Vector3 ToScreen(engine::Vector2 world) { return test::WorldToScreen(world); }
     // One stroke through `points` (world units), moving at most `perFrame` world units a frame.
     static void Stroke(const std::vector<engine::Vector2>& points, float perFrame = 0.25f) {
-        if (points.empty()) return;
-        engine::Vector3 s = ToScreen(points.front());
-        engine::InputFeed::PointerDown(s.x, s.y);
-        Frame();
-        for (size_t i = 1; i < points.size(); ++i) {
-            const engine::Vector2 a = points[i - 1], b = points[i];
-            const int steps = std::max(1, static_cast<int>(std::ceil(engine::Vector2::Distance(a, b) / perFrame)));
-            for (int k = 1; k <= steps; ++k) {
-                s = ToScreen(a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps)));
-                engine::InputFeed::PointerMove(s.x, s.y);
-                Frame();
-            }
-        }
-        engine::InputFeed::PointerUp(s.x, s.y);
-        Frame();
+        test::Stroke(
+            points, [] { Frame(); }, perFrame);
     }
     // Runs until the referee decides (or `maxSeconds` pass).
     bool RunToVerdict(float maxSeconds = 15.0f) {
@@ -137,7 +125,8 @@ protected:
         if (!d) return 0;
         size_t n = 0;
         for (size_t i = 0; i < d->gameObject()->childCount(); ++i)
-            if (d->gameObject()->GetChild(i)->activeSelf() && !d->gameObject()->GetChild(i)->IsDestroying()) ++n;
+            if (d->gameObject()->GetChild(i)->activeSelf() && !d->gameObject()->GetChild(i)->IsDestroying())
+                ++n;
         return n;
     }
 

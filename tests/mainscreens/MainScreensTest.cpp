@@ -7,13 +7,16 @@
 #include "../combat/CombatFixture.h"
 #include "combat/MagicItem.h"
 #include "combat/SkillProgress.h"
+#include "common/CommonConst.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "engine/input/InputFeed.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "common/CommonConst.h"
 #include "framework/NodeHelp.h"
 #include "framework/UIManager.h"
 #include "lines/GuideController.h"
@@ -21,9 +24,7 @@
 #include "screens/UIMain.h"
 #include "screens/UIWin.h"
 #include "sdk/ORXSDKCallback.h"
-#include "engine/ui/Image.h"
-#include "common/EventUtil.h"
-#include "common/GameEnums.h"
+#include "support/PointerInput.h"
 
 namespace {
 
@@ -49,19 +50,13 @@ protected:
     }
     // A press and a release at the centre of `node` on the screen, one frame each.
     static void TapOn(const GameObject* node) {
-        ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(node->activeInHierarchy()) << node->name() << " is hidden";
-        auto* rt = dynamic_cast<const engine::RectTransform*>(node->transform());
-        const engine::Vector2 p = engine::RectTransformUtility::ScreenRect(rt).center();
-        engine::InputFeed::PointerDown(p.x, p.y);
-        Frame();
-        engine::InputFeed::PointerUp(p.x, p.y);
-        Frame();
+        test::TapOn(node, [] { Frame(); });
     }
     static void TapOn(std::string_view form, std::string_view name) { TapOn(Child(form, name)); }
     // Whether the element button's cannot-choose overlay is up.
     static bool Covered(std::string_view button) {
-        engine::Transform* t = NodeHelp::FindTheChildNode(Child(CommonConst::UIMainForm, button), "CannotChooseState");
+        engine::Transform* t =
+            NodeHelp::FindTheChildNode(Child(CommonConst::UIMainForm, button), "CannotChooseState");
         return t && t->gameObject()->activeSelf();
     }
     static bool FirstGroupUnlocked() { return MapLoaded() && Group(0)[0] && Group(0)[0]->IsUnlocked(); }
@@ -70,7 +65,8 @@ protected:
     void WinTheLevel() {
         const size_t groups = Map()->enemyGroups.size();
         for (size_t g = 0; g < groups; ++g) {
-            ASSERT_TRUE(RunUntil([&] { return Map()->moveIndex == static_cast<int>(g) && Group(g)[0]->IsUnlocked(); }, 20.0f));
+            ASSERT_TRUE(RunUntil(
+                [&] { return Map()->moveIndex == static_cast<int>(g) && Group(g)[0]->IsUnlocked(); }, 20.0f));
             Player()->SetIsSkillAnimOver(true);
             for (const auto& e : Group(g)) e->SetBlendSkillDamage(BlendSkillType::Fire_Lightning, 1);
             Frame();
@@ -110,7 +106,8 @@ TEST_F(MainScreens, FirstRunShowsTheTutorialAndCompletingItStartsLevelOne) {
     EXPECT_FALSE(overlay->activeInHierarchy());
     EXPECT_TRUE(UserInfo::IsReleaseSkill());
     EXPECT_EQ(MapManager::GetInfoByLevelType().CurSelectLv, 1);
-    EXPECT_TRUE(RunUntil([] { return FirstGroupUnlocked(); }, 3.0f)) << "completing the tutorial starts level 1";
+    EXPECT_TRUE(RunUntil([] { return FirstGroupUnlocked(); }, 3.0f))
+        << "completing the tutorial starts level 1";
 }
 
 TEST_F(MainScreens, TwoPicksReleaseTheirBlendOnceAndFreeThePicks) {
@@ -172,7 +169,8 @@ TEST_F(MainScreens, AWinShowsTheWinScreenWithTheUnlockProgressAdvancedAndNextLoa
     Run(1.1f);
     TapOn(CommonConst::UIWinForm, "Btn_NextTimed");
     EXPECT_TRUE(Child(CommonConst::UIWinForm, "ClickBlocker")->activeSelf());
-    ASSERT_TRUE(RunUntil([] { return Shown(CommonConst::UIMainForm) && !Shown(CommonConst::UIWinForm); }, 10.0f));
+    ASSERT_TRUE(
+        RunUntil([] { return Shown(CommonConst::UIMainForm) && !Shown(CommonConst::UIWinForm); }, 10.0f));
     EXPECT_EQ(MapManager::GetInfoByLevelType().CurSelectLv, 2);
     ASSERT_TRUE(RunUntil([] { return MapLoaded(); }, 10.0f));
     EXPECT_EQ(Child(CommonConst::UIMainForm, "Txt_Level")->GetComponent<engine::Text>()->text(), "Level 2");
@@ -249,7 +247,8 @@ TEST_F(MainScreens, AWatchedUnlockVideoAddsTwentyAndGoesOnWhileAFailedSkipVideoM
     EXPECT_TRUE(UserInfo::GetAcquiredMagic(2, progress));
     EXPECT_FLOAT_EQ(progress, 70);
     EXPECT_EQ(Child(CommonConst::UIWinForm, "Tex_Pro")->GetComponent<engine::Text>()->text(), "70%");
-    ASSERT_TRUE(RunUntil([] { return Shown(CommonConst::UIMainForm) && MapLoaded(); }, 10.0f)) << "the video goes on";
+    ASSERT_TRUE(RunUntil([] { return Shown(CommonConst::UIMainForm) && MapLoaded(); }, 10.0f))
+        << "the video goes on";
     EXPECT_EQ(MapManager::GetInfoByLevelType().CurSelectLv, 2);
 
     // Level 2 failed and skipped by a video: level 3 becomes current and the highest.

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "SdkTest.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,9 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
-#include "BuildPaths.h"
-#include <map>
 #include "sdk/OrvikSDKDemo.h"
+#include "support/PointerInput.h"
 
 namespace {
 
@@ -48,12 +49,15 @@ TEST_F(OrvikSDKDemoTest, EachButtonReachesItsOperation) {
     };
     const Case cases[] = {
         {"Init", [&] { demo->OnButton_Init(); }, {}},
-        {"LogEvent", [&] { demo->OnButton_LogEventClick(); },
+        {"LogEvent",
+         [&] { demo->OnButton_LogEventClick(); },
          {"onEvent(demo_event)", "onEvent(demo_event, key1, value1)",
           "onEvent(demo_event, key1, value1, key2, value2)", "onEvent(demo_event, {same=same})"}},
-        {"ShowRewardAd", [&] { demo->OnButton_ShowRewardAd(); },
+        {"ShowRewardAd",
+         [&] { demo->OnButton_ShowRewardAd(); },
          {"SetShowSDKToast(false)", "showRewardAd(RV_GetDoubleCoin, -1)"}},
-        {"ShowInterstitialAd shares", [&] { demo->OnButton_ShowInterstitialAd(); },
+        {"ShowInterstitialAd shares",
+         [&] { demo->OnButton_ShowInterstitialAd(); },
          {"ShareTxt(Come and play Element Lines!)"}},
         {"IsReadyIV", [&] { demo->OnButton_IsReadyIV(); }, {"isInterstitialAdReady()"}},
         {"IsReadyRV", [&] { demo->OnButton_IsReadyRV(); }, {"isRewardAdReady()"}},
@@ -83,7 +87,6 @@ TEST_F(OrvikSDKDemoTest, EachButtonReachesItsOperation) {
     }
 }
 
-
 // The demo scene as a player reaches it (elementlines --sdk-demo): every button of the scene, tapped at its
 // place on the screen through the UI event system, reaches its operation through the SDK manager.
 class OrvikSDKDemoSceneTest : public OrvikSDKDemoTest {
@@ -94,12 +97,7 @@ protected:
         engine::Screen::SetSize(540, 960);
     }
     static void TapOn(const engine::GameObject* node) {
-        auto* rt = dynamic_cast<const engine::RectTransform*>(node->transform());
-        const engine::Vector2 p = engine::RectTransformUtility::ScreenRect(rt).center();
-        engine::InputFeed::PointerDown(p.x, p.y);
-        engine::Engine::Tick(0.02f);
-        engine::InputFeed::PointerUp(p.x, p.y);
-        engine::Engine::Tick(0.02f);
+        test::TapOn(node, [] { engine::Engine::Tick(0.02f); });
     }
 };
 
