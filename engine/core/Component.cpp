@@ -41,7 +41,7 @@ void Behaviour::SetEnabled(bool value) {
     if (mEnabled == value) return;
     mEnabled = value;
     GameObject* go = gameObject();
-    if (go && go->transform() && go->transform()->isUI()) ++SceneVersions::ui;
+    if (go && go->transform() && go->transform()->isUI()) SceneVersions::UITreeChanged();
     if (!go || !go->activeInHierarchy() || !IsAwake()) return;
     if (value) World::Get().EnableBehaviour(this);
     else World::Get().DisableBehaviour(this);

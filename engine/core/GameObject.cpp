@@ -25,6 +25,8 @@ GameObject::GameObject(std::string name) {
 }
 
 GameObject::~GameObject() {
+    // Its address may be taken by a new object: nothing kept per object may outlive it.
+    SceneVersions::UITreeChanged();
     // Children and components go with their owner; hooks have already run in DestroyNow.
     mChildren.clear();
     while (!mComponents.empty()) mComponents.pop_back();
@@ -56,7 +58,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActiveInHierarchy() {
     bool now = mActiveSelf && !IsDestroying() && (mParent ? mParent->mActiveInHierarchy : mScene != nullptr);
     if (now == mActiveInHierarchy) return;
-    if (mTransform && mTransform->isUI()) ++SceneVersions::ui;
+    if (mTransform && mTransform->isUI()) SceneVersions::UITreeChanged();
     mActiveInHierarchy = now;
     World& world = World::Get();
     // Components first, then children, in order; indices tolerate hooks that add components, and a hook
@@ -95,7 +97,7 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    if (mTransform && mTransform->isUI()) ++SceneVersions::ui;
+    if (mTransform && mTransform->isUI()) SceneVersions::UITreeChanged();
     auto& list = SiblingList();
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     if (it == list.end()) return;
@@ -108,7 +110,7 @@ void GameObject::SetSiblingIndex(int index) {
 void GameObject::SetParentRaw(GameObject* newParent, int siblingIndex) {
     if (newParent == this) return;
     ++SceneVersions::parenting;
-    if (mTransform && mTransform->isUI()) ++SceneVersions::ui;
+    if (mTransform && mTransform->isUI()) SceneVersions::UITreeChanged();
     for (GameObject* p = newParent; p; p = p->mParent)
         if (p == this) {
             Log::Format(LogLevel::Error, "cannot parent ", name(), " under its own descendant");
@@ -186,7 +188,7 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->mGameObject = this;
-    ++SceneVersions::ui;  // a graphic, a canvas or a hit filter may have come
+    SceneVersions::UITreeChanged();  // a graphic, a canvas or a hit filter may have come
     mComponents.push_back(std::move(component));
     if (!mActiveInHierarchy) return raw;
     const Ref<Component> alive(raw);
@@ -222,7 +224,7 @@ void GameObject::RemoveComponent(Component* component) {
     }
     auto it = std::find_if(mComponents.begin(), mComponents.end(), [component](const auto& p) { return p.get() == component; });
     if (it == mComponents.end()) return;
-    if (mTransform && mTransform->isUI()) ++SceneVersions::ui;
+    if (mTransform && mTransform->isUI()) SceneVersions::UITreeChanged();
     World& world = World::Get();
     if (mActiveInHierarchy) world.DeactivateComponent(component);
     world.DestroyComponentHooks(component);
@@ -232,7 +234,7 @@ void GameObject::RemoveComponent(Component* component) {
 }
 
 void GameObject::DestroyNow() {
-    if (mTransform && mTransform->isUI()) ++SceneVersions::ui;
+    if (mTransform && mTransform->isUI()) SceneVersions::UITreeChanged();
     MarkDestroying();
     World& world = World::Get();
     const Ref<GameObject> self(this);

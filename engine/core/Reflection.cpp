@@ -87,7 +87,7 @@ void ReadFields(const std::vector<FieldInfo>& fields, void* instance, const nloh
 }
 
 void ReadTypeFields(const TypeInfo& type, void* instance, const nlohmann::json& j, ReadContext& ctx) {
-    ++SceneVersions::ui;
+    SceneVersions::UITreeChanged();
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (it.key() == "type") continue;
         const FieldInfo* field = type.FindField(it.key());

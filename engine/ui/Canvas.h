@@ -33,12 +33,12 @@ public:
     // Its own order when it is a root canvas or overrides sorting, else its parent canvas's.
     int sortingOrder() const;
     void SetSortingOrder(int order) {
-        if (order != mSortingOrder) ++SceneVersions::ui;
+        if (order != mSortingOrder) SceneVersions::UITreeChanged();
         mSortingOrder = order;
     }
     bool overrideSorting() const { return mOverrideSorting; }
     void SetOverrideSorting(bool value) {
-        if (value != mOverrideSorting) ++SceneVersions::ui;
+        if (value != mOverrideSorting) SceneVersions::UITreeChanged();
         mOverrideSorting = value;
     }
 

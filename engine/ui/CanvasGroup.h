@@ -25,7 +25,7 @@ public:
     }
     bool blocksRaycasts() const { return mBlocksRaycasts; }
     void SetBlocksRaycasts(bool v) {
-        if (v != mBlocksRaycasts) ++SceneVersions::ui;
+        if (v != mBlocksRaycasts) SceneVersions::UITreeChanged();
         mBlocksRaycasts = v;
     }
     bool ignoreParentGroups() const { return mIgnoreParentGroups; }

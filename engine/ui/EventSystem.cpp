@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneVersions.h"
@@ -51,9 +52,10 @@ PointerFrame ReadPointer(bool& seen, PointerOwner& owner) {
     const bool inputChanged = f.pressed || f.released || f.scrollDelta.sqrMagnitude() > 0 ||
                               (f.position - owner.lastInputPosition).sqrMagnitude() > 0;
     owner.lastInputPosition = f.position;
-    const bool sourceChanged = fed && (source.pressed || source.released || source.scrollDelta.sqrMagnitude() > 0 ||
-                                       source.held != owner.lastSource.held || source.present != owner.lastSource.present ||
-                                       (source.position - owner.lastSource.position).sqrMagnitude() > 0);
+    const bool sourceChanged =
+        fed && (source.pressed || source.released || source.scrollDelta.sqrMagnitude() > 0 ||
+                source.held != owner.lastSource.held || source.present != owner.lastSource.present ||
+                (source.position - owner.lastSource.position).sqrMagnitude() > 0);
     owner.lastSource = source;
     if (inputChanged)
         owner.source = false;
@@ -102,16 +104,31 @@ struct Batch {
     std::vector<Placed> graphics;
 };
 
-// `parentRect` is the parent's rectangle when the parent is a RectTransform.
-void Walk(size_t batch, GameObject* go, bool unitRoot, const Matrix4x4& parentToWorld, const Rect* parentRect,
+// Objects below which the last walk found no hit target. While the UI's tree is unchanged (only
+// placements moved) they hold none, so the walk passes over them without working out placements.
+struct Barren {
+    uint64_t tree = ~uint64_t{0};
+    std::unordered_set<const GameObject*> objects;
+};
+
+Barren& BarrenObjects() {
+    static Barren barren;
+    return barren;
+}
+
+// `parentRect` is the parent's rectangle when the parent is a RectTransform. Answers whether any hit
+// target was found at `go` or below.
+bool Walk(size_t batch, GameObject* go, bool unitRoot, const Matrix4x4& parentToWorld, const Rect* parentRect,
           std::vector<Batch>& batches) {
-    if (!go->activeInHierarchy() || go->IsDestroying()) return;
+    if (!go->activeInHierarchy() || go->IsDestroying()) return false;
+    Barren& barren = BarrenObjects();
     if (!unitRoot) {
+        if (barren.objects.contains(go)) return false;
         for (const auto& c : go->components()) {
             auto* canvas = ComponentCast<Canvas>(c.get());
             if (!canvas || canvas->IsDestroying()) continue;
             // A disabled nested canvas hides what is below it; one that sorts on its own is its own unit.
-            if (!canvas->enabled() || canvas->overrideSorting()) return;
+            if (!canvas->enabled() || canvas->overrideSorting()) return false;
         }
     }
     // Graphics that take no hits are left out here: the raycast would pass over them. A childless object
@@ -122,35 +139,62 @@ void Walk(size_t batch, GameObject* go, bool unitRoot, const Matrix4x4& parentTo
     for (const auto& c : go->components())
         if (auto* g = ComponentCast<Graphic>(c.get());
             g && g->raycastTarget() && !g->IsDestroying() && g->isActiveAndEnabled()) {
-            if (targetCount < std::size(targets)) targets[targetCount++] = g;
-            else moreTargets = true;
+            if (targetCount < std::size(targets))
+                targets[targetCount++] = g;
+            else
+                moreTargets = true;
         }
-    if (targetCount == 0 && go->childCount() == 0) return;
+    if (targetCount == 0 && go->childCount() == 0) {
+        barren.objects.insert(go);
+        return false;
+    }
     Transform* t = go->transform();
     const RectTransform* rt = ComponentCast<RectTransform>(t);
     const Rect own = rt ? rt->RectIn(parentRect) : Rect{};
     const Vector3 localPosition = rt ? rt->LocalPositionIn(parentRect) : t->localPosition();
-    const Matrix4x4 toWorld =
-        parentToWorld * Matrix4x4::TRS(localPosition, t->localRotation(), t->localScale());
+    const Quaternion r = t->localRotation();
+    const Vector3 scale = t->localScale();
+    Matrix4x4 toWorld;
+    if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1 && scale.x == 1 && scale.y == 1 && scale.z == 1) {
+        // Most UI objects are only moved: the parent's matrix with a new last column, as the full
+        // product with a translation gives.
+        toWorld = parentToWorld;
+        const Vector4 column = parentToWorld * Vector4{localPosition.x, localPosition.y, localPosition.z, 1};
+        toWorld.m[3][0] = column.x;
+        toWorld.m[3][1] = column.y;
+        toWorld.m[3][2] = column.z;
+        toWorld.m[3][3] = column.w;
+    } else {
+        toWorld = parentToWorld * Matrix4x4::TRS(localPosition, r, scale);
+    }
     if (moreTargets) {
         for (const auto& c : go->components())
             if (auto* g = ComponentCast<Graphic>(c.get());
                 g && g->raycastTarget() && !g->IsDestroying() && g->isActiveAndEnabled())
                 batches[batch].graphics.push_back({g, toWorld, own});
     } else {
-        for (size_t i = 0; i < targetCount; ++i) batches[batch].graphics.push_back({targets[i], toWorld, own});
+        for (size_t i = 0; i < targetCount; ++i)
+            batches[batch].graphics.push_back({targets[i], toWorld, own});
     }
+    bool found = targetCount > 0;
     for (size_t i = 0; i < go->childCount(); ++i)
-        Walk(batch, go->GetChild(i), false, toWorld, rt ? &own : nullptr, batches);
+        found = Walk(batch, go->GetChild(i), false, toWorld, rt ? &own : nullptr, batches) || found;
+    if (!found && !unitRoot) barren.objects.insert(go);
+    return found;
 }
 
 // Every sorting unit with its graphics, in drawing order (the last is on top): by sorting order, ties
 // in the order the canvases were enabled, as the renderer draws them.
 std::vector<Batch> CollectBatches() {
+    Barren& barren = BarrenObjects();
+    if (barren.tree != SceneVersions::uiTree) {
+        barren.objects.clear();
+        barren.tree = SceneVersions::uiTree;
+    }
     std::vector<Batch> batches;
     for (Canvas* c : Canvas::ActiveCanvases())
-        if (c && !c->IsDestroying() && c->isActiveAndEnabled() && (c->isRootCanvas() || c->overrideSorting()) &&
-            GraphicRaycaster::Allows(c->gameObject()))
+        if (c && !c->IsDestroying() && c->isActiveAndEnabled() &&
+            (c->isRootCanvas() || c->overrideSorting()) && GraphicRaycaster::Allows(c->gameObject()))
             batches.push_back({c, c->sortingOrder(), {}});
     std::stable_sort(batches.begin(), batches.end(),
                      [](const Batch& a, const Batch& b) { return a.sortingOrder < b.sortingOrder; });
@@ -158,7 +202,8 @@ std::vector<Batch> CollectBatches() {
         GameObject* go = batches[i].canvas->gameObject();
         const Matrix4x4 parentToWorld =
             go->parent() ? go->parent()->transform()->localToWorldMatrix() : Matrix4x4::identity();
-        const RectTransform* parent = go->parent() ? ComponentCast<RectTransform>(go->parent()->transform()) : nullptr;
+        const RectTransform* parent =
+            go->parent() ? ComponentCast<RectTransform>(go->parent()->transform()) : nullptr;
         const Rect parentRect = parent ? parent->rect() : Rect{};
         Walk(i, go, true, parentToWorld, parent ? &parentRect : nullptr, batches);
     }
@@ -166,8 +211,9 @@ std::vector<Batch> CollectBatches() {
 }
 
 // The rectangle test of RectTransformUtility, with the canvas's mapping worked out once per unit.
-bool Contains(const RectTransform* rt, const Rect& r, const Matrix4x4& localToWorld, const Matrix4x4* worldToScreen,
-              Vector2 screenPoint, Camera* camera, Vector4 padding, bool ignoreReversed) {
+bool Contains(const RectTransform* rt, const Rect& r, const Matrix4x4& localToWorld,
+              const Matrix4x4* worldToScreen, Vector2 screenPoint, Camera* camera, Vector4 padding,
+              bool ignoreReversed) {
     if (!worldToScreen)
         return RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, camera, padding);
     const Matrix4x4 m = *worldToScreen * localToWorld;
@@ -196,8 +242,8 @@ std::vector<RaycastResult> Raycast(Vector2 screenPoint) {
             Graphic* g = it->graphic;
             if (!g->raycastTarget()) continue;
             RectTransform* rt = g->rectTransform();
-            if (!rt || !Contains(rt, it->rect, it->localToWorld, screenSpace ? &worldToScreen : nullptr, screenPoint,
-                                 camera, g->raycastPadding(), ignoreReversed))
+            if (!rt || !Contains(rt, it->rect, it->localToWorld, screenSpace ? &worldToScreen : nullptr,
+                                 screenPoint, camera, g->raycastPadding(), ignoreReversed))
                 continue;
             if (!g->Raycast(screenPoint, camera)) continue;
             RaycastResult r;
@@ -321,13 +367,15 @@ bool EventSystem::RootCanvasesMoved() {
     for (Canvas* c : Canvas::ActiveCanvases())
         if (c && !c->IsDestroying() && c->isActiveAndEnabled() && c->isRootCanvas())
             now.push_back({c, c->worldToScreenMatrix(),
-                           c->gameObject()->parent() ? c->gameObject()->parent()->transform()->localToWorldMatrix()
-                                                     : Matrix4x4::identity()});
-    const bool moved = now.size() != mCanvases.size() ||
-                       !std::equal(now.begin(), now.end(), mCanvases.begin(), [](const auto& a, const auto& b) {
-                           return a.canvas == b.canvas && SameMatrix(a.worldToScreen, b.worldToScreen) &&
-                                  SameMatrix(a.parentToWorld, b.parentToWorld);
-                       });
+                           c->gameObject()->parent()
+                               ? c->gameObject()->parent()->transform()->localToWorldMatrix()
+                               : Matrix4x4::identity()});
+    const bool moved =
+        now.size() != mCanvases.size() ||
+        !std::equal(now.begin(), now.end(), mCanvases.begin(), [](const auto& a, const auto& b) {
+            return a.canvas == b.canvas && SameMatrix(a.worldToScreen, b.worldToScreen) &&
+                   SameMatrix(a.parentToWorld, b.parentToWorld);
+        });
     mCanvases = std::move(now);
     return moved;
 }

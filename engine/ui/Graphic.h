@@ -25,13 +25,13 @@ public:
     virtual void SetColor(Color c) { mColor = c; }
     bool raycastTarget() const { return mRaycastTarget; }
     void SetRaycastTarget(bool v) {
-        if (v != mRaycastTarget) ++SceneVersions::ui;
+        if (v != mRaycastTarget) SceneVersions::UITreeChanged();
         mRaycastTarget = v;
     }
     // Insets of the hit area from the rectangle: left, bottom, right, top (negative values grow it).
     Vector4 raycastPadding() const { return mRaycastPadding; }
     void SetRaycastPadding(Vector4 v) {
-        ++SceneVersions::ui;
+        SceneVersions::UITreeChanged();
         mRaycastPadding = v;
     }
     // The material set on the graphic (nullptr: the renderer's default UI material).
@@ -61,7 +61,7 @@ public:
     bool Raycast(Vector2 screenPoint, Camera* eventCamera);
     // A test of this graphic's own (e.g. "only inside this hole"); empty removes it.
     void SetHitFilter(std::function<bool(Vector2 screenPoint)> filter) {
-        ++SceneVersions::ui;
+        SceneVersions::UITreeChanged();
         mHitFilter = std::move(filter);
     }
     bool HasHitFilter() const { return static_cast<bool>(mHitFilter); }

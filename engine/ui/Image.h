@@ -33,13 +33,13 @@ public:
 
     Sprite* sprite() const { return mSprite.get(); }
     void SetSprite(Sprite* s) {
-        ++SceneVersions::ui;  // a hit test on the sprite's pixels reads the new one
+        SceneVersions::UITreeChanged();  // a hit test on the sprite's pixels reads the new one
         mSprite = Ref<Sprite>(s);
     }
     // Shown instead of the sprite while set (state transitions).
     Sprite* overrideSprite() const { return mOverrideSprite.get(); }
     void SetOverrideSprite(Sprite* s) {
-        if (s != mOverrideSprite.get()) ++SceneVersions::ui;
+        if (s != mOverrideSprite.get()) SceneVersions::UITreeChanged();
         mOverrideSprite = Ref<Sprite>(s);
     }
     Sprite* activeSprite() const { return mOverrideSprite ? mOverrideSprite.get() : mSprite.get(); }
@@ -60,7 +60,7 @@ public:
     void SetFillOrigin(int v) { mFillOrigin = v; }
     float alphaHitTestMinimumThreshold() const { return mAlphaHitTestMinimumThreshold; }
     void SetAlphaHitTestMinimumThreshold(float v) {
-        ++SceneVersions::ui;
+        SceneVersions::UITreeChanged();
         mAlphaHitTestMinimumThreshold = v;
     }
     float pixelsPerUnitMultiplier() const { return mPixelsPerUnitMultiplier; }

@@ -606,6 +606,50 @@ TEST_F(UiEventsTest, AStillPointerEntersAndExitsWhatTheUIMovesUnderIt) {
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
 }
 
+// Parts of the UI that hold no hit target are passed over while only placements change; a target that
+// comes there by a change of the tree (its hit setting, a child shown, a graphic enabled or added) is
+// hit at once by a still pointer.
+TEST_F(UiEventsTest, ATargetThatComesWhereNoneWasIsHitAtOnce) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* holder = MakeRect("Holder", canvas, {0, 0, 1080, 1920});
+    GameObject* panel = MakeImage("Panel", holder, {0, 0, 200, 200});
+    auto* image = panel->GetComponent<Image>();
+    image->SetRaycastTarget(false);
+    AddProbe(panel);
+    GameObject* hidden = MakeImage("Hidden", panel, {0, 0, 200, 200});
+    AddProbe(hidden);
+    hidden->SetActive(false);
+    MoveTo({100, 100});
+    RectOf(holder)->SetAnchoredPosition({1, 0});  // a placement change only
+    Engine::Tick(kStep);
+    EXPECT_TRUE(log.empty());
+
+    image->SetRaycastTarget(true);
+    Engine::Tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"Panel:enter"}));
+
+    log.clear();
+    image->SetRaycastTarget(false);
+    Engine::Tick(kStep);
+    hidden->SetActive(true);
+    Engine::Tick(kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"Panel:exit", "Hidden:enter", "Panel:enter"}));
+
+    log.clear();
+    hidden->GetComponent<Image>()->SetEnabled(false);
+    Engine::Tick(kStep);
+    RectOf(holder)->SetAnchoredPosition({2, 0});
+    Engine::Tick(kStep);
+    EXPECT_EQ(TopHit({100, 100}), "");
+    hidden->GetComponent<Image>()->SetEnabled(true);
+    EXPECT_EQ(TopHit({100, 100}), "Hidden");
+    GameObject* added = MakeRect("Added", holder, {0, 0, 200, 200});
+    RectOf(holder)->SetAnchoredPosition({3, 0});
+    EXPECT_EQ(TopHit({100, 100}), "Hidden");
+    added->AddComponent<Image>();
+    EXPECT_EQ(TopHit({100, 100}), "Added");
+}
+
 // A button's state follows the canvas groups above it without an event of its own: it moves under a
 // group that allows no interaction, that group is switched off, then allows interaction again.
 TEST_F(UiEventsTest, AButtonReadsItsStateAgainWhenItMovesUnderAGroupOrAGroupChanges) {
