@@ -18,6 +18,9 @@
 #include "app/AssetLocation.h"
 #include "app/InputScript.h"
 #include "app/OpenForm.h"
+#include "data/StorageBase.h"
+#include "data/UserData.h"
+#include "data/UserInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LibraryTime.h"
 #include "engine/core/Scene.h"
@@ -29,9 +32,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Screen.h"
-#include "data/StorageBase.h"
-#include "data/UserData.h"
-#include "data/UserInfo.h"
 #include "flow/StartupTimeline.h"
 #include "rewards/MMOUserData.h"
 #include "sdk/MMOManager.h"
@@ -65,9 +65,15 @@ public:
             const InputScript::Event& e = mEvents[mNext++];
             const engine::Vector2 p = ToScreen(e.x, e.y);
             switch (e.kind) {
-                case InputScript::Event::Kind::Down: engine::InputFeed::PointerDown(p.x, p.y); break;
-                case InputScript::Event::Kind::Move: engine::InputFeed::PointerMove(p.x, p.y); break;
-                case InputScript::Event::Kind::Up: engine::InputFeed::PointerUp(p.x, p.y); break;
+                case InputScript::Event::Kind::Down:
+                    engine::InputFeed::PointerDown(p.x, p.y);
+                    break;
+                case InputScript::Event::Kind::Move:
+                    engine::InputFeed::PointerMove(p.x, p.y);
+                    break;
+                case InputScript::Event::Kind::Up:
+                    engine::InputFeed::PointerUp(p.x, p.y);
+                    break;
                 case InputScript::Event::Kind::Key:
                     engine::InputFeed::KeyDown(e.key);
                     engine::InputFeed::KeyUp(e.key);
@@ -94,6 +100,7 @@ private:
 struct GameRun {
     std::string inputScript;  // under tests/data, or empty
     std::string openForm;     // as --open, or empty
+    bool window = false;      // in a window (the caller checks that a display is present)
 };
 
 class RealGame {
@@ -114,7 +121,8 @@ public:
         app::AssetLocation::Apply({GAME_ASSET_DIR, GAME_BUILT_ASSET_DIR});
         std::vector<InputScript::Event> events;
         std::string error;
-        if (!run.inputScript.empty() && !InputScript::Load(SourceFile("tests/data/" + run.inputScript), events, error))
+        if (!run.inputScript.empty() &&
+            !InputScript::Load(SourceFile("tests/data/" + run.inputScript), events, error))
             std::fprintf(stderr, "bench: %s\n", error.c_str());
         ScriptFeeder::Get().Arm(std::move(events));
         if (!run.openForm.empty()) {
@@ -125,7 +133,7 @@ public:
         StartupTimeline::Start(StartupTimeline::Until::StartUpOver);  // as the executable does
         engine::SceneManager::LoadScene("Start");
         engine::FrontendOptions options;
-        options.headless = true;
+        options.headless = !run.window;
         options.audio = false;
         mFrontend.Open(options);
     }
@@ -155,6 +163,8 @@ public:
         }
     }
     double now() const { return engine::Time::unscaledTimeAsDouble(); }
+    // Wall time the last frame waited to keep the window's frame rate.
+    double lastPaceSeconds() const { return mFrontend.lastPaceSeconds(); }
 
 private:
     std::string mDataDir;
@@ -169,23 +179,36 @@ public:
         engine::LibraryTime::Clear();
     }
     ~FrameMeter() { engine::LibraryTime::SetCounting(false); }
-    template <typename Run>
-    void Measure(Run&& run) {
+    // `run` does one frame; `waitedNs()` is the wall time it spent waiting on purpose (a window's frame
+    // pacing), which does not count as time off the CPU.
+    template <typename Run, typename Waited>
+    void Measure(Run&& run, Waited&& waitedNs) {
         const int64_t library0 = engine::LibraryTime::TotalNanoseconds();
         const auto wall0 = std::chrono::steady_clock::now();
         const int64_t t0 = engine::LibraryTime::ThreadCpuNow();
         run();
         const int64_t frame = engine::LibraryTime::ThreadCpuNow() - t0;
         const int64_t wall =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - wall0).count();
-        mLongestOffCpuNs = std::max(mLongestOffCpuNs, wall - frame);
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - wall0)
+                .count();
+        const int64_t offCpu = wall - waitedNs() - frame;
+        mLongestOffCpuNs = std::max(mLongestOffCpuNs, offCpu);
+        if (offCpu > 2'000'000) ++mFramesOffCpuOver2Ms;
         mFrameNs += frame;
         mLibraryNs += engine::LibraryTime::TotalNanoseconds() - library0;
         mLongestNs = std::max(mLongestNs, frame);
         ++mFrames;
     }
-    double frameUs() const { return mFrames ? static_cast<double>(mFrameNs) / static_cast<double>(mFrames) / 1e3 : 0; }
-    double libraryUs() const { return mFrames ? static_cast<double>(mLibraryNs) / static_cast<double>(mFrames) / 1e3 : 0; }
+    template <typename Run>
+    void Measure(Run&& run) {
+        Measure(run, [] { return int64_t{0}; });
+    }
+    double frameUs() const {
+        return mFrames ? static_cast<double>(mFrameNs) / static_cast<double>(mFrames) / 1e3 : 0;
+    }
+    double libraryUs() const {
+        return mFrames ? static_cast<double>(mLibraryNs) / static_cast<double>(mFrames) / 1e3 : 0;
+    }
     double totalMs() const { return static_cast<double>(mFrameNs) / 1e6; }
     // frame_us, library_us, ratio, longest_frame_us, frames.
     void Report(benchmark::State& state) const {
@@ -195,11 +218,13 @@ public:
         state.counters["longest_frame_us"] = static_cast<double>(mLongestNs) / 1e3;
         // Wall time minus CPU time of the worst frame: blocked in a call or waiting for the processor.
         state.counters["longest_off_cpu_us"] = static_cast<double>(mLongestOffCpuNs) / 1e3;
+        state.counters["frames_off_cpu_over_2ms"] = static_cast<double>(mFramesOffCpuOver2Ms);
         state.counters["frames"] = static_cast<double>(mFrames);
     }
 
 private:
-    int64_t mFrameNs = 0, mLibraryNs = 0, mLongestNs = 0, mLongestOffCpuNs = 0, mFrames = 0;
+    int64_t mFrameNs = 0, mLibraryNs = 0, mLongestNs = 0, mLongestOffCpuNs = 0, mFrames = 0,
+            mFramesOffCpuOver2Ms = 0;
 };
 
 }  // namespace bench

@@ -39,7 +39,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;   // a headless frame
+constexpr float kFrame = 1.0f / 60.0f;  // a headless frame
 constexpr float kFixedStep = 0.02f;     // the game's fixed step
 constexpr int kEnemies = 19;
 constexpr int kProjectiles = 50;
@@ -88,9 +88,11 @@ CombatWorld Build() {
     GameObject* player = GameObject::Create("Player");
     player->transform()->SetPosition({0, 0, -26});
     for (int i = 0; i < kEnemies; ++i) {
-        auto* model = ABResourceManager::Instance()->LoadRes<GameObject>("Enemy/Enemy_" + std::to_string(i + 1));
-        GameObject* e = Instantiate(model, Vector3{-9.0f + static_cast<float>(i), 0, 20.0f + static_cast<float>(i % 3)},
-                                    Quaternion::Euler(0, 180, 0));
+        auto* model =
+            ABResourceManager::Instance()->LoadRes<GameObject>("Enemy/Enemy_" + std::to_string(i + 1));
+        GameObject* e =
+            Instantiate(model, Vector3{-9.0f + static_cast<float>(i), 0, 20.0f + static_cast<float>(i % 3)},
+                        Quaternion::Euler(0, 180, 0));
         e->GetComponent<EnemyBase>()->SetTarget(player->transform());
     }
     auto* itemTemplate = Resources::Load<GameObject>("combat/SkillItem");
@@ -121,14 +123,16 @@ CombatWorld Build() {
     w.hud->SetUsedCamera(cam->GetComponent<Camera>());
     host->SetActive(true);
     Engine::Tick(kFrame);
-    for (EnemyBase* e : EnemyList()) w.hud->ShowHUD<HpStateBar>(e->transform(), 2.5f)->InitStateBar(false, 1, Color::green(), 1);
+    for (EnemyBase* e : EnemyList())
+        w.hud->ShowHUD<HpStateBar>(e->transform(), 2.5f)->InitStateBar(false, 1, Color::green(), 1);
     Engine::RunFrames(30, kFrame);  // every path planned, every body built
     return w;
 }
 
 void KeepProjectilesInFlight(CombatWorld& w) {
     for (size_t i = 0; i < w.projectiles.size(); ++i)
-        if (SkillItem* p = w.projectiles[i].get(); p && p->transform()->position().z > 26.0f) PlaceProjectile(p, static_cast<int>(i));
+        if (SkillItem* p = w.projectiles[i].get(); p && p->transform()->position().z > 26.0f)
+            PlaceProjectile(p, static_cast<int>(i));
 }
 
 // The 19-enemy frame as the game runs it (frames of 1/60 s over the game's fixed step), with the Bullet
@@ -171,10 +175,29 @@ void CombatLevelOneVsLibrarySteps(benchmark::State& state) {
     state.counters["bodies"] = PhysicsWorld3D::Get().ObjectCount();
 }
 
+// The same frames in a window (a display is needed: under Xvfb, `xvfb-run -a bench/bench_combat`): the
+// longest time a frame spent off the processor, its pacing wait left out, and the longest frame.
+void CombatLevelOneInAWindow(benchmark::State& state) {
+    if (!engine::Frontend::HasDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    bench::GameRun run{"combat_level1.input", ""};
+    run.window = true;
+    bench::RealGame game(run);
+    game.RunTo(12.0);
+    bench::FrameMeter meter;
+    for (auto _ : state)
+        meter.Measure([&game] { game.Frame(); },
+                      [&game] { return static_cast<int64_t>(game.lastPaceSeconds() * 1e9); });
+    meter.Report(state);
+}
+
 }  // namespace
 
 // Fixed iteration counts keep every run within the enemies' walk (about 10 s of game time) and the
 // level's play (12 s to 30.5 s).
 BENCHMARK(CombatLevelOneVsLibrarySteps)->Iterations(1110)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(CombatFrameVsLibrarySteps)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CombatLevelOneInAWindow)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -202,8 +202,11 @@ float Frontend::NextStep() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double frame = 1.0 / fps;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - mLastCounter) / frequency;
+    mLastPaceSeconds = 0;
     if (elapsed < frame) {
+        const uint64_t sleepStart = SDL_GetPerformanceCounter();
         SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000.0));
+        mLastPaceSeconds = static_cast<double>(SDL_GetPerformanceCounter() - sleepStart) / frequency;
         // SDL_Delay is coarse; spin the last fraction of a millisecond.
         do {
             elapsed = static_cast<double>(SDL_GetPerformanceCounter() - mLastCounter) / frequency;

@@ -77,6 +77,8 @@ public:
     void Run(float maxSeconds = 0);
     void RequestQuit() { mQuit = true; }
     bool quitRequested() const { return mQuit; }
+    // Wall time the last frame slept to keep the window's frame rate (0 headless).
+    double lastPaceSeconds() const { return mLastPaceSeconds; }
 
     // Renders the current state off-screen at the picture's size and writes it as a PNG file.
     bool RenderToPng(const std::string& path);
@@ -125,6 +127,7 @@ private:
     double mRunningTime = 0;
     int64_t mFrames = 0;
     uint64_t mLastCounter = 0;
+    double mLastPaceSeconds = 0;
 };
 
 }  // namespace engine
