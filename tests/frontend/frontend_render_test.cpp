@@ -59,6 +59,18 @@ protected:
         return go;
     }
 
+    // An orthographic camera on the origin from z -10, 96 pixels per unit, clearing to black.
+    static Camera* MakeFlatCamera() {
+        GameObject* eye = GameObject::Create("Eye");
+        auto* camera = eye->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5);
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color::black());
+        eye->transform()->SetPosition({0, 0, -10});
+        return camera;
+    }
+
     // A UI child centred at `position` canvas units from the canvas centre.
     static GameObject* MakeChild(GameObject* parent, const char* name, Vector2 position, Vector2 size) {
         GameObject* go = GameObject::CreateUI(name, parent);
@@ -294,13 +306,7 @@ TEST_F(FrontendRender, BoxFacesAreShadedByTheLightAndSortedFarToNear) {
 }
 
 TEST_F(FrontendRender, LinesFollowWidthAndGradientAndParticlesShowAsDiscs) {
-    GameObject* eye = GameObject::Create("Eye");
-    auto* camera = eye->AddComponent<Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5);  // 96 px per unit
-    camera->SetClearFlags(CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(Color::black());
-    eye->transform()->SetPosition({0, 0, -10});
+    MakeFlatCamera();
 
     auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
     line->SetPositions({{-2, 0, 0}, {2, 0, 0}});
@@ -333,13 +339,7 @@ TEST_F(FrontendRender, LinesFollowWidthAndGradientAndParticlesShowAsDiscs) {
 }
 
 TEST_F(FrontendRender, RippleMaterialDrawsTheSlopeTextureAsLitWater) {
-    GameObject* eye = GameObject::Create("Eye");
-    auto* camera = eye->AddComponent<Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5);  // 96 px per unit
-    camera->SetClearFlags(CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(Color::black());
-    eye->transform()->SetPosition({0, 0, -10});
+    MakeFlatCamera();
 
     // Columns of slopes, one unit (two texels) wide each from x -2 to 2: flat, untouched (transparent
     // black), tilted one way, tilted the other.
