@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -133,18 +132,13 @@ bool Walk(size_t batch, GameObject* go, bool unitRoot, const Matrix4x4& parentTo
     }
     // Graphics that take no hits are left out here: the raycast would pass over them. A childless object
     // without one needs no placement worked out (most of a UI's leaves: texts, decorations).
-    Graphic* targets[4];
-    size_t targetCount = 0;
-    bool moreTargets = false;
-    for (const auto& c : go->components())
-        if (auto* g = ComponentCast<Graphic>(c.get());
-            g && g->raycastTarget() && !g->IsDestroying() && g->isActiveAndEnabled()) {
-            if (targetCount < std::size(targets))
-                targets[targetCount++] = g;
-            else
-                moreTargets = true;
-        }
-    if (targetCount == 0 && go->childCount() == 0) {
+    auto hitTarget = [](Component* c) -> Graphic* {
+        auto* g = ComponentCast<Graphic>(c);
+        return g && g->raycastTarget() && !g->IsDestroying() && g->isActiveAndEnabled() ? g : nullptr;
+    };
+    const bool hasTarget = std::any_of(go->components().begin(), go->components().end(),
+                                       [&](const auto& c) { return hitTarget(c.get()) != nullptr; });
+    if (!hasTarget && go->childCount() == 0) {
         barren.objects.insert(go);
         return false;
     }
@@ -167,16 +161,10 @@ bool Walk(size_t batch, GameObject* go, bool unitRoot, const Matrix4x4& parentTo
     } else {
         toWorld = parentToWorld * Matrix4x4::TRS(localPosition, r, scale);
     }
-    if (moreTargets) {
+    if (hasTarget)
         for (const auto& c : go->components())
-            if (auto* g = ComponentCast<Graphic>(c.get());
-                g && g->raycastTarget() && !g->IsDestroying() && g->isActiveAndEnabled())
-                batches[batch].graphics.push_back({g, toWorld, own});
-    } else {
-        for (size_t i = 0; i < targetCount; ++i)
-            batches[batch].graphics.push_back({targets[i], toWorld, own});
-    }
-    bool found = targetCount > 0;
+            if (Graphic* g = hitTarget(c.get())) batches[batch].graphics.push_back({g, toWorld, own});
+    bool found = hasTarget;
     for (size_t i = 0; i < go->childCount(); ++i)
         found = Walk(batch, go->GetChild(i), false, toWorld, rt ? &own : nullptr, batches) || found;
     if (!found && !unitRoot) barren.objects.insert(go);
