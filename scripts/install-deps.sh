@@ -9,7 +9,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config clang lld libclang-rt-14-dev \
   nlohmann-json3-dev libfreetype-dev libbox2d-dev \
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev \
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev \
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev \
   fonts-wqy-microhei \
   libbullet-dev librecast-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
