@@ -25,8 +25,6 @@ GameObject::GameObject(std::string name) {
 }
 
 GameObject::~GameObject() {
-    // Its address may be taken by a new object: nothing kept per object may outlive it.
-    SceneVersions::UITreeChanged();
     // Children and components go with their owner; hooks have already run in DestroyNow.
     mChildren.clear();
     while (!mComponents.empty()) mComponents.pop_back();

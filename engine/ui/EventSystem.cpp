@@ -103,11 +103,12 @@ struct Batch {
     std::vector<Placed> graphics;
 };
 
-// Objects below which the last walk found no hit target. While the UI's tree is unchanged (only
-// placements moved) they hold none, so the walk passes over them without working out placements.
+// Objects (by instance id, never reused) below which the last walk found no hit target. While the UI's
+// tree is unchanged (only placements moved) they hold none, so the walk passes over them without working
+// out placements.
 struct Barren {
     uint64_t tree = ~uint64_t{0};
-    std::unordered_set<const GameObject*> objects;
+    std::unordered_set<int64_t> objects;
 };
 
 Barren& BarrenObjects() {
@@ -122,7 +123,7 @@ bool Walk(size_t batch, GameObject* go, bool unitRoot, const Matrix4x4& parentTo
     if (!go->activeInHierarchy() || go->IsDestroying()) return false;
     Barren& barren = BarrenObjects();
     if (!unitRoot) {
-        if (barren.objects.contains(go)) return false;
+        if (barren.objects.contains(go->GetInstanceID())) return false;
         for (const auto& c : go->components()) {
             auto* canvas = ComponentCast<Canvas>(c.get());
             if (!canvas || canvas->IsDestroying()) continue;
@@ -139,7 +140,7 @@ bool Walk(size_t batch, GameObject* go, bool unitRoot, const Matrix4x4& parentTo
     const bool hasTarget = std::any_of(go->components().begin(), go->components().end(),
                                        [&](const auto& c) { return hitTarget(c.get()) != nullptr; });
     if (!hasTarget && go->childCount() == 0) {
-        barren.objects.insert(go);
+        barren.objects.insert(go->GetInstanceID());
         return false;
     }
     Transform* t = go->transform();
@@ -167,7 +168,7 @@ bool Walk(size_t batch, GameObject* go, bool unitRoot, const Matrix4x4& parentTo
     bool found = hasTarget;
     for (size_t i = 0; i < go->childCount(); ++i)
         found = Walk(batch, go->GetChild(i), false, toWorld, rt ? &own : nullptr, batches) || found;
-    if (!found && !unitRoot) barren.objects.insert(go);
+    if (!found && !unitRoot) barren.objects.insert(go->GetInstanceID());
     return found;
 }
 
