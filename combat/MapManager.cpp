@@ -4,7 +4,11 @@
 #include "combat/EnemyBase.h"
 #include "combat/PlayerLogic.h"
 #include "combat/SkillItem.h"
+#include "common/CommonConst.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "data/UserInfo.h"
+#include "engine/core/BindAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -12,9 +16,6 @@
 #include "engine/tween/Tweens.h"
 #include "framework/ABResourceManager.h"
 #include "framework/AudioManager.h"
-#include "common/CommonConst.h"
-#include "common/EventUtil.h"
-#include "common/GameEnums.h"
 #include "framework/SettingUtilty.h"
 #include "framework/UIManager.h"
 #include "framework/Utilities.h"
@@ -65,7 +66,8 @@ void MapManager::LoadLv(int CurLv) {
     const std::string path = Utilities::FormatText(CombatConst::MapPathFormat, std::to_string(CurLv));
     ABResourceManager* bundle = ABResourceManager::Instance();
     engine::GameObject* map = bundle ? bundle->LoadRes<engine::GameObject>(path) : nullptr;
-    engine::GameObject* copy = map && map->GetComponent<MapLevelInfo>() ? engine::Instantiate(map, mapRoot.get()) : nullptr;
+    engine::GameObject* copy =
+        map && map->GetComponent<MapLevelInfo>() ? engine::Instantiate(map, mapRoot.get()) : nullptr;
     if (!copy) {
         engine::Log::Error(Utilities::FormatText(CombatConst::MapLoadErrorFormat, std::to_string(CurLv)));
         engine::NavMesh::Clear();
@@ -135,8 +137,10 @@ void MapManager::OnEnemyDie(EnemyBase* enemy) {
         deadCount < static_cast<int>(enemyGroups[static_cast<size_t>(moveIndex)].size()))
         return;
     PlayerLogic* p = player();
-    if (!p || p->IsSkillAnimOver()) Move2Next();
-    else p->DelSkillOver.Add(this, &MapManager::PlayerSkillAnimOver);
+    if (!p || p->IsSkillAnimOver())
+        Move2Next();
+    else
+        p->DelSkillOver.Add(this, &MapManager::PlayerSkillAnimOver);
 }
 
 void MapManager::PlayerSkillAnimOver() {
@@ -189,8 +193,7 @@ void MapManager::Win() {
     info.CurSelectLv += 1;
     info.MaxPlayerLv = std::max(info.MaxPlayerLv, info.CurSelectLv);
     UserInfo::SetLevelInfoByType(LevelType::Basic, info);
-    engine::Ref<MapManager> self(this);
-    SDKUtilityTool::MMO_EndGame([self](bool isActive) { if (MapManager* m = self.get()) m->PassLevel(isActive); }, false);
+    SDKUtilityTool::MMO_EndGame(engine::BindAlive(this, &MapManager::PassLevel), false);
 }
 
 void MapManager::PassLevel(bool isActive) {

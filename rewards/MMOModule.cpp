@@ -20,9 +20,9 @@
 #include "rewards/MMORequestInviteProgress.h"
 #include "rewards/MMORequestLogin.h"
 #include "rewards/MMORequestSetLevel.h"
+#include "rewards/MMOResourceManager.h"
 #include "rewards/MMORespondInviteProgress.h"
 #include "rewards/MMORespondLogin.h"
-#include "rewards/MMOResourceManager.h"
 #include "rewards/MMOTableLevelDiamond.h"
 #include "rewards/MMOTableSkin.h"
 #include "rewards/MMOUIBonusGeneral.h"
@@ -30,8 +30,8 @@
 #include "rewards/MMOUIDailyClaim.h"
 #include "rewards/MMOUIFill.h"
 #include "rewards/MMOUIFirstFill.h"
-#include "rewards/MMOUIInviteVerify.h"
 #include "rewards/MMOUIGuide.h"
+#include "rewards/MMOUIInviteVerify.h"
 #include "rewards/MMOUILoading.h"
 #include "rewards/MMOUIMain.h"
 #include "rewards/MMOUIManager.h"
@@ -140,19 +140,14 @@ void MMOModule::Init(IMMOAgent* pAgent, std::function<void()> pDelInitOver) {
     }
     Step("module on: checking tasks, logging in");
     MMOUserData::Instance()->CheckTask();
-    engine::Ref<MMOModule> self(this);
     // Registering, first or through the profile editor, brings up the HUD pieces.
-    auto registered = [self] {
-        if (self) self->InitMMOUI();
-    };
+    auto registered = engine::BindAlive(this, &MMOModule::InitMMOUI);
     if (MMOUIFirstFill* firstFill = manager ? manager->GetUI<MMOUIFirstFill>() : nullptr)
         firstFill->DelRegistered = registered;
     if (MMOUIFill* fill = manager ? manager->GetUI<MMOUIFill>() : nullptr) fill->DelRegistered = registered;
     if (loading) {
         loading->DelInitOver = std::move(pDelInitOver);
-        loading->DelLoadOver = [self] {
-            if (self) self->OnLoadOver();
-        };
+        loading->DelLoadOver = engine::BindAlive(this, &MMOModule::OnLoadOver);
         manager->OpenUI<MMOUILoading>();
     } else {
         engine::Log::Error(NoLoadingText);
@@ -254,7 +249,8 @@ void MMOModule::CheckMovie() {
     if (IsEnabled() && config && agent->IsMMOUser() &&
         MMOInnerSDKManager::Instance()->GetConfigBool(config->MMOMovieSwitchParam) &&
         !MMOUserData::Instance()->IsMovieFinished()) {
-        const auto* tpl = MMOResourceManager::Instance()->LoadRes<engine::GameObject>(std::string(MovieTemplatePath));
+        const auto* tpl =
+            MMOResourceManager::Instance()->LoadRes<engine::GameObject>(std::string(MovieTemplatePath));
         engine::GameObject* go = tpl ? engine::Instantiate(tpl) : nullptr;
         MMOMovie* movie = go ? go->GetComponentInChildren<MMOMovie>(true) : nullptr;
         if (movie) {
@@ -263,10 +259,7 @@ void MMOModule::CheckMovie() {
             mMovie = engine::Ref<engine::GameObject>(go);
             Step("intro movie");
             agent->MovieShow(true);
-            engine::Ref<MMOModule> self(this);
-            movie->mDelOver = [self] {
-                if (self) self->OnMovieOver();
-            };
+            movie->mDelOver = engine::BindAlive(this, &MMOModule::OnMovieOver);
             movie->Init();
             return;
         }
@@ -303,10 +296,7 @@ void MMOModule::CheckGuide() {
         data->SetLastBubbleLevel(level);
         if (MMOUIManager* manager = UIMgr()) {
             if (auto* bubble = dynamic_cast<MMOUIBubble*>(manager->GetUIByName(UIBubble))) {
-                engine::Ref<MMOModule> self(this);
-                bubble->DelClickBubble = [self] {
-                    if (self) self->OnClickBubble();
-                };
+                bubble->DelClickBubble = engine::BindAlive(this, &MMOModule::OnClickBubble);
             }
             if (manager->OpenUIByName(UIBubble)) Step("bonus bubble");
         }
@@ -332,9 +322,7 @@ void MMOModule::ShowFirstFill() {
     Step("first fill");
     SetIsOn(true);
     engine::Ref<MMOModule> self(this);
-    form->DelSubmit = [self] {
-        if (self) self->ShowGuide();
-    };
+    form->DelSubmit = engine::BindAlive(this, &MMOModule::ShowGuide);
     form->DelClose = [self] {
         if (!self) return;
         self->RunStartOver();
@@ -353,10 +341,7 @@ void MMOModule::ShowGuide() {
     }
     Step("guide");
     SetIsOn(true);
-    engine::Ref<MMOModule> self(this);
-    form->DelClose = [self] {
-        if (self) self->OnGuideOver();
-    };
+    form->DelClose = engine::BindAlive(this, &MMOModule::OnGuideOver);
     manager->OpenUI<MMOUIGuide>();
 }
 
@@ -369,16 +354,9 @@ void MMOModule::InitMMOUI() {
     auto* agent = MMOAgentManager::Instance();
     if (mBtns) {
         mBtns->Init();
-        engine::Ref<MMOModule> self(this);
-        mBtns->DelClickMMO = [self] {
-            if (self) self->Enter(0);
-        };
-        mBtns->DelClickSkin = [self] {
-            if (self) self->Enter(1);
-        };
-        mBtns->DelClickInvitation = [self] {
-            if (self) self->PopVerifyInvitation();
-        };
+        mBtns->DelClickMMO = engine::BindAlive(this, [](MMOModule& m) { m.Enter(0); });
+        mBtns->DelClickSkin = engine::BindAlive(this, [](MMOModule& m) { m.Enter(1); });
+        mBtns->DelClickInvitation = engine::BindAlive(this, &MMOModule::PopVerifyInvitation);
         MMOUserData::Instance()->RefreshTask();
     }
     if (mLevelBar) mLevelBar->InitBar(agent->Level(), 20, 5);
@@ -430,7 +408,8 @@ void MMOModule::OpenGuideDaily() {
 
 void MMOModule::ClaimGuideDaily() {
     if (MMOUIManager* manager = UIMgr())
-        if (auto* daily = dynamic_cast<MMOUIDailyClaim*>(manager->GetUIByName(UIDaily)); daily && daily->IsOpened())
+        if (auto* daily = dynamic_cast<MMOUIDailyClaim*>(manager->GetUIByName(UIDaily));
+            daily && daily->IsOpened())
             daily->Claim();
 }
 
@@ -439,9 +418,7 @@ void MMOModule::PopVerifyInvitation() {
     MMOUIBase* form = manager ? manager->OpenUIByName(UIInviteVerify) : nullptr;
     if (!form) return;
     engine::Ref<MMOModule> self(this);
-    form->DelClose = [self] {
-        if (self) self->Exit();
-    };
+    form->DelClose = engine::BindAlive(this, &MMOModule::Exit);
     // An accepted code makes the player a module player: the HUD pieces follow at once.
     if (auto* verify = dynamic_cast<MMOUIInviteVerify*>(form))
         verify->DelInvited = [self] {
@@ -525,10 +502,7 @@ void MMOModule::HandlePerfect(bool pIsPerfect) {
         HandlePopBonus();
         return;
     }
-    engine::Ref<MMOModule> self(this);
-    PopBonusGeneral(MMOBonusType::PerfectPass, [self] {
-        if (self) self->HandlePopBonus();
-    });
+    PopBonusGeneral(MMOBonusType::PerfectPass, engine::BindAlive(this, &MMOModule::HandlePopBonus));
 }
 
 void MMOModule::EndOver() {
@@ -537,14 +511,12 @@ void MMOModule::EndOver() {
 
 void MMOModule::HandlePopBonus() {
     auto data = MMOUserData::Instance();
-    if (!data->HasFinishedTaskOfTypeToday(MMOTaskType::DailyLevel)) data->AddValueOfType(MMOTaskType::DailyLevel, 1);
+    if (!data->HasFinishedTaskOfTypeToday(MMOTaskType::DailyLevel))
+        data->AddValueOfType(MMOTaskType::DailyLevel, 1);
     const int level = MMOAgentManager::Instance()->Level();
     MMOAPIRequestManager::Instance()->SendRequest(MMORequestSetLevel(level));
     const std::vector<int> bonus = BonusLevels();
-    engine::Ref<MMOModule> self(this);
-    auto over = [self](bool) {
-        if (self) self->EndOver();
-    };
+    auto over = engine::BindAlive(this, [](MMOModule& m, bool) { m.EndOver(); });
     if (std::find(bonus.begin(), bonus.end(), level) != bonus.end()) {
         PopBonusInstall(over);
     } else if ((level <= 30 && level % 3 == 0) || (level >= 31 && level <= 60 && level % 5 == 0) ||
@@ -589,7 +561,8 @@ void MMOModule::PopBonusGeneral(MMOBonusType pType, std::function<void()> pDelOv
         if (pDelOver) pDelOver();
         return;
     }
-    if (auto* form = dynamic_cast<MMOUIBonusGeneral*>(UIMgr()->GetUIByName(UIBonusGeneral))) form->SetType(pType);
+    if (auto* form = dynamic_cast<MMOUIBonusGeneral*>(UIMgr()->GetUIByName(UIBonusGeneral)))
+        form->SetType(pType);
 }
 
 void MMOModule::PopBonusInstall(std::function<void(bool)> pDelOver) {
@@ -597,9 +570,10 @@ void MMOModule::PopBonusInstall(std::function<void(bool)> pDelOver) {
         if (pDelOver) pDelOver(true);
         return;
     }
-    if (!OpenPop(UIBonusInstall, [pDelOver] {
-            if (pDelOver) pDelOver(true);
-        }) &&
+    if (!OpenPop(UIBonusInstall,
+                 [pDelOver] {
+                     if (pDelOver) pDelOver(true);
+                 }) &&
         pDelOver)
         pDelOver(true);
 }
@@ -614,7 +588,8 @@ void MMOModule::PopSkinPiece(std::function<void(bool)> pDelOver) {
     std::vector<std::pair<int, float>> candidates;
     for (int i = table->Count() - 1; i >= 0; --i) {
         const MMODataSkin& row = (*table)[i];
-        if (data->GetSkinPieceCount(row.SkinID) < row.MaxCount) candidates.emplace_back(row.SkinID, row.Ratio);
+        if (data->GetSkinPieceCount(row.SkinID) < row.MaxCount)
+            candidates.emplace_back(row.SkinID, row.Ratio);
     }
     const MMODataSkin* row = candidates.empty() ? nullptr : table->GetData(MMOUtils::RandomPick(candidates));
     if (!row) {
@@ -633,7 +608,8 @@ void MMOModule::PopSkinPiece(std::function<void(bool)> pDelOver) {
         if (pDelOver) pDelOver(true);
         return;
     }
-    if (auto* form = dynamic_cast<MMOUISkinPiece*>(UIMgr()->GetUIByName(UISkinPiece))) form->ConfigSkin(shown, added);
+    if (auto* form = dynamic_cast<MMOUISkinPiece*>(UIMgr()->GetUIByName(UISkinPiece)))
+        form->ConfigSkin(shown, added);
 }
 
 int MMOModule::GetRewardDiamondOfLevel(int pDiamond, int pLevel) {
@@ -669,8 +645,10 @@ void MMOModule::WatchRVSuccessfully() {
     if (!IsAccessible()) return;
     auto data = MMOUserData::Instance();
     data->AddValueOfType(MMOTaskType::WatchRV, 1);
-    if (!data->HasFinishedTaskOfTypeToday(MMOTaskType::DailyAds)) data->AddValueOfType(MMOTaskType::DailyAds, 1);
+    if (!data->HasFinishedTaskOfTypeToday(MMOTaskType::DailyAds))
+        data->AddValueOfType(MMOTaskType::DailyAds, 1);
     data->AddValueOfType(MMOTaskType::RiseRank, 50);
     if (MMOUIManager* manager = UIMgr())
-        if (auto* hub = dynamic_cast<MMOUIMain*>(manager->GetUIByName(UIMain)); hub && hub->IsOpened()) hub->RefreshTask();
+        if (auto* hub = dynamic_cast<MMOUIMain*>(manager->GetUIByName(UIMain)); hub && hub->IsOpened())
+            hub->RefreshTask();
 }
