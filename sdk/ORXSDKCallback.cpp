@@ -8,8 +8,8 @@
 #include <mutex>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "sdk/Loom.h"
 #include "sdk/ORXDebugger.h"
 #include "sdk/ORXUtils.h"
@@ -284,8 +284,8 @@ void AwaitRewardAfterClose(uint64_t request, double deadline) {
         CompleteReward(request, false);
         return;
     }
-    Loom::QueueOnMainThread([request, deadline](const std::any&) { AwaitRewardAfterClose(request, deadline); },
-                            std::any());
+    Loom::QueueOnMainThread(
+        [request, deadline](const std::any&) { AwaitRewardAfterClose(request, deadline); }, std::any());
 }
 }  // namespace
 
@@ -416,18 +416,8 @@ void ORXSDKCallback::OnCommonCall(int _code, std::string_view _msg) {
     PostToMainThread([code = _code, msg = std::string(_msg)] {
         const auto typed = static_cast<CommonCallbackCode>(code);
         // Kept for the next report until a code that it handles arrives.
-        std::function<void(CommonCallbackCode, const std::string&)> callback;
-        {
-            std::lock_guard guard(S().lock);
-            if (!S().mCommonCallback) return;
-            if (IsHandledCommonCode(typed)) {
-                callback = std::move(S().mCommonCallback);
-                S().mCommonCallback = nullptr;
-            } else {
-                callback = S().mCommonCallback;
-            }
-        }
-        Run("common", callback, typed, msg);
+        Run("common", IsHandledCommonCode(typed) ? Take(S().mCommonCallback) : Peek(S().mCommonCallback),
+            typed, msg);
     });
 }
 
@@ -449,10 +439,10 @@ void ORXSDKCallback::OnUserSourceResult(bool _isOrganic, std::string_view _userS
         .append(Separator)
         .append(campaignName);
     ORXDebugger::LogDebug(line);
-    PostToMainThread([organic = _isOrganic, source = std::string(_userSource),
-                      campaign = std::string(campaignName)] {
-        Run("user source", Take(S().mUserSourceCampaignCallback), organic, source, campaign);
-    });
+    PostToMainThread(
+        [organic = _isOrganic, source = std::string(_userSource), campaign = std::string(campaignName)] {
+            Run("user source", Take(S().mUserSourceCampaignCallback), organic, source, campaign);
+        });
 }
 
 bool ORXSDKCallback::OnFunctionSwitchResult(std::string_view _functionKey, bool _functionSwitch) {
@@ -462,8 +452,7 @@ bool ORXSDKCallback::OnFunctionSwitchResult(std::string_view _functionKey, bool 
                             _functionKey, "\"");
         return false;
     }
-    PostToMainThread([key, on = _functionSwitch] {
-        Run("function switch", Peek(S().mFunctionSwitchCallback), key, on);
-    });
+    PostToMainThread(
+        [key, on = _functionSwitch] { Run("function switch", Peek(S().mFunctionSwitchCallback), key, on); });
     return true;
 }
