@@ -16,21 +16,15 @@ ENGINE_REGISTER_TYPE(TimedCreateItem) {
     t.Field("multiplier", &TimedCreateItem::multiplier);
 }
 
-namespace {
-bool IsInside(const GameObject* go, const GameObject* root) {
-    for (; go; go = go->parent())
-        if (go == root) return true;
-    return false;
-}
-}  // namespace
-
 Transform* TimedCreateItem::CopiesParent() const {
     GameObject* parent = gameObject()->parent();
     GameObject* grand = parent ? parent->parent() : nullptr;
     // The copies belong to the level the spawner is part of and go with it: never above the level's copy.
     BasicLevelLogic* driver = BasicLevelLogic::Instance();
     GameObject* level = driver ? driver->levelInstance.get() : nullptr;
-    if (level && IsInside(gameObject(), level) && !IsInside(grand, level)) grand = level;
+    if (level && transform()->IsChildOf(level->transform()) &&
+        !(grand && grand->transform()->IsChildOf(level->transform())))
+        grand = level;
     return grand ? grand->transform() : nullptr;
 }
 

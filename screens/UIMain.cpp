@@ -6,6 +6,9 @@
 #include "combat/MagicSelelct.h"
 #include "combat/MapManager.h"
 #include "combat/PlayerLogic.h"
+#include "common/CommonConst.h"
+#include "common/EventUtil.h"
+#include "common/GameEnums.h"
 #include "data/LanguageTool.h"
 #include "data/LevelInfo.h"
 #include "data/UserInfo.h"
@@ -15,9 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "common/CommonConst.h"
-#include "common/EventUtil.h"
-#include "common/GameEnums.h"
 #include "framework/SoundName.h"
 #include "lines/GuideController.h"
 #include "screens/UIFindChild.h"
@@ -66,7 +66,8 @@ void UIMain::ListenerRemove() {
     EventUtil::RemoveListener(GameEventID::EndMove, this, &UIMain::OnPlayerEndMove);
     EventUtil::RemoveListener(GameEventID::PlayerGetHurt, this, &UIMain::OnPlayerGetHurt);
     EventUtil::RemoveListener(UIEventID::IsReleaseSkill, this, &UIMain::OnIsReleaseSkill);
-    if (PlayerLogic* player = PlayerLogic::Instance()) player->DelSkillOver.Remove(this, &UIMain::OnSkillReleaseOver);
+    if (PlayerLogic* player = PlayerLogic::Instance())
+        player->DelSkillOver.Remove(this, &UIMain::OnSkillReleaseOver);
     CancelInvoke();
     mReleasePending = false;
 }
@@ -138,9 +139,9 @@ void UIMain::OnMagicSelect(int type) {
     // Both picks are set and their release is pending or running: a further click changes nothing (it
     // would otherwise schedule a second release of the same pair).
     if (mReleasePending || (mLeftSkill != NoSkill && mRightSkill != NoSkill)) return;
-    MagicItem* item = type >= 0 && type < static_cast<int>(magicItems.size()) ? magicItems[static_cast<size_t>(type)].get() : nullptr;
-    // A locked or covered card takes no pick (its images pass their clicks up to its button).
-    if (item && !item->IsChoosable()) return;
+    MagicItem* item = type >= 0 && type < static_cast<int>(magicItems.size())
+                          ? magicItems[static_cast<size_t>(type)].get()
+                          : nullptr;
     if (mLeftSkill == NoSkill) {
         mLeftSkill = type;
         if (MagicSelelct* slot = MagicSelelct_Left.get()) {
@@ -178,7 +179,8 @@ void UIMain::ReleaseSkill() {
 }
 
 void UIMain::OnSkillReleaseOver() {
-    if (PlayerLogic* player = PlayerLogic::Instance()) player->DelSkillOver.Remove(this, &UIMain::OnSkillReleaseOver);
+    if (PlayerLogic* player = PlayerLogic::Instance())
+        player->DelSkillOver.Remove(this, &UIMain::OnSkillReleaseOver);
     if (GameObject* b = mSelectBlocker.get()) b->SetActive(false);
     mLeftSkill = mRightSkill = NoSkill;
     mReleasePending = false;
@@ -235,7 +237,10 @@ void UIMain::OnPlayerGetHurt(const std::any&) {
     Tween::Kill(flash);
     flash->SetColor(Color(1, 0, 0, 0));
     Ref<Image> ref(flash);
-    Tween::Float(0, 0.25f, 0.25f, [ref](float a) {
-        if (Image* img = ref.get()) img->SetColor(Color(1, 0, 0, a));
-    }).SetTarget(flash).SetLoops(2, LoopType::Yoyo);
+    Tween::Float(0, 0.25f, 0.25f,
+                 [ref](float a) {
+                     if (Image* img = ref.get()) img->SetColor(Color(1, 0, 0, a));
+                 })
+        .SetTarget(flash)
+        .SetLoops(2, LoopType::Yoyo);
 }
