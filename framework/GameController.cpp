@@ -12,8 +12,6 @@
 #include "engine/core/Time.h"
 #include "framework/ABResourceManager.h"
 #include "framework/AudioManager.h"
-#ifdef GAME_DEBUG_OPTIONS
-#endif
 #include "framework/ISceneFlow.h"
 #include "framework/ObjectPool.h"
 #include "framework/Timer.h"

@@ -93,13 +93,9 @@ bool StoreDocument::SaveLater(const std::filesystem::path& path, std::string_vie
                               std::shared_ptr<const nlohmann::json> values, StorageFile::Done done) {
     return StorageFile::ReplaceLater(
         path,
-        [path, format = std::string(format), values = std::move(values)]() -> std::optional<std::string> {
-            try {
-                return Serialize(*values, format);
-            } catch (const std::exception& e) {
-                Log::Format(LogLevel::Error, "Storage: cannot write ", path.string(), ": ", e.what());
-                return std::nullopt;
-            }
+        // A serializer that throws is logged by the writer, naming the file.
+        [format = std::string(format), values = std::move(values)]() -> std::optional<std::string> {
+            return Serialize(*values, format);
         },
         std::move(done));
 }
