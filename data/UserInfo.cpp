@@ -91,14 +91,9 @@ void UserInfo::SetCurPlayMode(PlayMode mode) { sPlayMode = mode; }
 LevelInfo UserInfo::GetLevelInfoByType(LevelType type) {
     auto data = Data();
     const auto it = data->LevelTypeInfoDic.find(type);
-    if (it == data->LevelTypeInfoDic.end()) {
+    if (it == data->LevelTypeInfoDic.end())
         engine::Log::Warning(std::string(kNoLevelInfoText) + engine::EnumName(type));
-        LevelInfo info(1, 1, type);
-        if (type == LevelType::Basic && sPlayMode == PlayMode::Lines && data->LinesCurSelectLv >= 1)
-            info.CurSelectLv = data->LinesCurSelectLv;
-        return info;
-    }
-    LevelInfo info = it->second.Copy();
+    LevelInfo info = it == data->LevelTypeInfoDic.end() ? LevelInfo(1, 1, type) : it->second.Copy();
     // The line mode keeps its own level to play next; a record without one (the older form) shares the
     // combat mode's until the line mode stores its own.
     if (type == LevelType::Basic && sPlayMode == PlayMode::Lines && data->LinesCurSelectLv >= 1)
